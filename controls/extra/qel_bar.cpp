@@ -241,6 +241,7 @@ void qelBar::DrawingPass()
     };
 
     double F = 0;
+    m_filledColumns = 0;
     if (!m_frontImg.isEmpty()) {
         if (!range) {
             finish();
@@ -249,6 +250,7 @@ void qelBar::DrawingPass()
         F = FillWidth(fraction, W);
         dc.bitBlt(0, 0, W, H, m_tpn, 0, 0);
         const int fillWidth = int(std::floor(F)) + 1;
+        m_filledColumns = std::clamp(fillWidth, 0, W);
         dc.stretchBlt({0, 0, std::min(fillWidth, W), H}, m_frontImg.image(), m_frontImg.image().rect());
     } else {
         dc.bitBlt(0, 0, W, H, m_tpn, 0, 0);
@@ -262,11 +264,15 @@ void qelBar::DrawingPass()
         const double span = m_gradientMode == 2 ? double(W) : F;
         const double sr = (r.Red - l.Red) / span, sg = (r.Green - l.Green) / span, sb = (r.Blue - l.Blue) / span;
         const int last = int(std::floor(F));
-        for (int x = 0; x <= last; ++x) {
+        // Columns 0 to last, as far as the drawing area shows them: a fill that runs past its
+        // right edge (a Value far beyond a range narrowed after it) ends there.
+        m_filledColumns = std::clamp(last + 1, 0, W);
+        for (int x = 0; x < m_filledColumns; ++x) {
             dc.setForeColor(mix(l, x * sr, x * sg, x * sb));
             dc.line(x, 0, x, H);
-            pen = {x, H};
         }
+        if (last >= 0)
+            pen = {last, H};
     }
 
     switch (m_displayLabel) {

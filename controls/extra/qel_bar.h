@@ -126,6 +126,8 @@ public:
     int DrawingHeight() const;
     // The label text the last drawing pass wrote.
     const std::string& LabelText() const { return m_labelText; }
+    // The pixel columns the last drawing pass filled: at most the drawing area's width.
+    int FilledColumns() const { return m_filledColumns; }
     bool Drawn() const { return m_imageCurrent; }
 
     static const auto& StoredProperties();
@@ -184,6 +186,7 @@ private:
     plat::win::HWND m_pct = 0;
     plat::gfx::Surface m_tpn;
     std::string m_labelText;
+    int m_filledColumns = 0;
     bool m_leftPressedOnPicture = false;
 };
 

@@ -202,6 +202,15 @@ private:
     void InsertFlags(int32_t position, bool selected, bool checked);
     // The first item of the last full page.
     int32_t LastTopIndex() const;
+    // The positions a walk down the list from TopIndex visits: from TopIndex (from the first item
+    // when TopIndex lies before it) to `count` positions on or to the last item, whichever comes
+    // first; none when TopIndex lies past the last item. Every walk over the shown items takes
+    // its bounds from here, so that no TopIndex, on an empty list or a full one, runs a walk
+    // beyond the items or past the largest index.
+    struct Positions {
+        int32_t first, last;
+    };
+    Positions ShownPositions(int64_t count = INT32_MAX) const;
     int32_t ItemHeight(int32_t index) const;
     void RaiseItem(const ItemEvent& event, int32_t index);
 

@@ -56,7 +56,8 @@ void qelListBox::Refresh()
     const double H = SH();
     int32_t n = 0;
     double s = 0;
-    for (int32_t i = m_topIndex; i <= ListCount(); ++i) {
+    const Positions all = ShownPositions();
+    for (int32_t i = all.first; i <= all.last; ++i) {
         s += ItemHeight(i);
         if (H - 30 <= s)
             break;
@@ -72,7 +73,8 @@ void qelListBox::Refresh()
     m_vs->setEnabled(n < ListCount());
 
     int y = 1;
-    for (int32_t i = m_topIndex; i <= m_topIndex + n; ++i) {
+    const Positions shown = ShownPositions(n);
+    for (int32_t i = shown.first; i <= shown.last; ++i) {
         ItemRef item = m_items->Item(i);
         if (!item)
             continue;
@@ -164,7 +166,8 @@ void qelListBox::DrawCheckBoxes(int32_t n)
     if (m_items->Count() == 0)
         return;
     double y = 0;
-    for (int32_t i = m_topIndex; i <= m_topIndex + n; ++i) {
+    const Positions shown = ShownPositions(n);
+    for (int32_t i = shown.first; i <= shown.last; ++i) {
         ItemRef item = m_items->Item(i);
         if (!item)
             continue;
@@ -184,7 +187,8 @@ void qelListBox::DrawCheckBoxes(int32_t n)
 int32_t qelListBox::WindowHitTest(int y) const
 {
     double s = 0;
-    for (int32_t i = m_topIndex; i <= m_itemBound; ++i) {
+    const Positions all = ShownPositions();
+    for (int32_t i = all.first; i <= all.last; ++i) {
         s += ItemHeight(i);
         if (s > y)
             return i;
@@ -206,11 +210,18 @@ int32_t qelListBox::LastTopIndex() const
     return std::max(top, int32_t(1));
 }
 
+qelListBox::Positions qelListBox::ShownPositions(int64_t count) const
+{
+    const int32_t first = std::max(m_topIndex, int32_t(1));
+    return {first, int32_t(std::min(int64_t(first) + count, int64_t(ListCount())))};
+}
+
 int32_t qelListBox::HoverCount() const
 {
     int32_t n = 0;
     double s = 0;
-    for (int32_t i = m_topIndex; i <= m_itemBound; ++i) {
+    const Positions all = ShownPositions();
+    for (int32_t i = all.first; i <= all.last; ++i) {
         s += ItemHeight(i);
         if (SH() - 50 <= s)
             break;
@@ -250,7 +261,8 @@ void qelListBox::Press(int button, int shift, int X, int Y)
     }
     double s = 0;
     int32_t h = 0;
-    for (int32_t i = m_topIndex; i <= m_itemBound; ++i) {
+    const Positions all = ShownPositions();
+    for (int32_t i = all.first; i <= all.last; ++i) {
         s += ItemHeight(i);
         if (Y < s) {
             h = i;
@@ -287,7 +299,8 @@ void qelListBox::HotTracking(int Y)
 {
     int32_t off = -1, c = 0, m = 0;
     double s = 0;
-    for (int32_t i = m_topIndex; i <= m_itemBound; ++i) {
+    const Positions all = ShownPositions();
+    for (int32_t i = all.first; i <= all.last; ++i) {
         s += ItemHeight(i);
         if (Y < s && off == -1)
             off = c;
@@ -299,7 +312,7 @@ void qelListBox::HotTracking(int Y)
     }
     if (m == 0)
         m = ListCount();
-    m_listIndex = m_topIndex + off;
+    m_listIndex = all.first + off;
     if (m_listIndex != m_hotIndex)
         DrawCheckBoxes(m);
     m_hotIndex = m_listIndex;

@@ -40,12 +40,16 @@ void ArrowStepControl::setValue(Fixed v)
 
 void ArrowStepControl::AssignValue(Fixed v, bool silent)
 {
+    const Fixed before = m_value;
     if (!silent) {
         const bool outer = std::exchange(m_assigningValue, true);
         RaiseChange();
         m_assigningValue = outer;
     }
-    m_value = v;
+    // A handler that set Value itself (through its argument or a Let of its own) has the last
+    // word: its value is the one kept.
+    if (m_value == before)
+        m_value = v;
     SettleValue();
     if (ValueAssigned)
         ValueAssigned();
@@ -53,8 +57,13 @@ void ArrowStepControl::AssignValue(Fixed v, bool silent)
 
 void ArrowStepControl::RaiseChange()
 {
-    if (Change)
-        Change(m_value);
+    // A handler's own Value Let stores without raising Change again: a handler that sets Value
+    // (to clamp it, say) settles at once instead of hearing its own assignment for ever.
+    if (!Change || m_raisingChange)
+        return;
+    m_raisingChange = true;
+    Change(m_value);
+    m_raisingChange = false;
 }
 
 void ArrowStepControl::ClampToBounds()

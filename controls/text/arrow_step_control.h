@@ -23,6 +23,7 @@ public:
     using enum ArrowState;
 
     // Raised with the control's own Value storage: a handler that assigns to it changes Value.
+    // Never raised again while a handler of it runs.
     std::function<void(Fixed& Value)> Change;
     // For the control that carries the bar: called after a Value Let has stored and settled the
     // new value (Change comes before it, with the old one).
@@ -43,6 +44,8 @@ public:
     Fixed Max() const { return m_max; }
     virtual void setMax(Fixed v);
     // An equal value does nothing; otherwise Change with the old value, then store and settle.
+    // A Let made by a Change handler raises no Change of its own, and the value a Change handler
+    // sets is the one kept (the Let that raised the Change does not store over it).
     Fixed Value() const { return m_value; }
     virtual void setValue(Fixed v);
     // True while a Value Let raises its Change, which carries the value from before the Let.
@@ -111,6 +114,7 @@ protected:
     Fixed m_max{};
     Fixed m_value{};
     bool m_assigningValue = false;
+    bool m_raisingChange = false;
     // All of it 0 until the properties are set or read.
     uint32_t m_borderColor = 0;
     uint32_t m_arrowColor = 0;

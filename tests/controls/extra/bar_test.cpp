@@ -233,6 +233,37 @@ TEST_F(BarTest, RangesBeyondADoubleStillGiveTheShareAndTheFill)
     }
 }
 
+TEST_F(BarTest, ARangeSetPastValueFillsOnlyTheColumnsTheBarShows)
+{
+    // Value 100 of 1 to 100, then a range that Value lies far beyond (or before): the fill would
+    // run past an edge by up to millions of columns. The bar fills what it shows, no more.
+    constexpr double big = std::numeric_limits<double>::max();
+    constexpr double tiny = std::numeric_limits<double>::denorm_min();
+    struct Case {
+        double min, max;
+        int columns;
+    };
+    const Case cases[] = {
+        {0, 1e-4, 200}, {0, 1e-6, 200}, {0, tiny, 200}, {-2e-4, -1e-4, 200}, {-big, -big / 2, 200},
+        {200, 300, 0}, {1e300, big, 1}, // a hair before Min: the one column of Value = Min
+    };
+    qelBar& b = bar();
+    // GradientMode 2: the gradient spans the width, so the last column is RightColor's side of it.
+    const Color lastColumn = plat::gfx::rgb(0x21 + int(std::nearbyint(199 * (0xB5 - 0x21) / 200.0)),
+        0x5A + int(std::nearbyint(199 * (0xC6 - 0x5A) / 200.0)), 0xC8 + int(std::nearbyint(199 * (0xE4 - 0xC8) / 200.0)));
+    for (const Case& c : cases) {
+        b.setMin(1);
+        b.setMax(100);
+        b.setValue(100);
+        b.setMin(c.min);
+        b.setMax(c.max);
+        b.setDisplayLabel(1); // redraws
+        const std::string label = NumberText(c.min) + " to " + NumberText(c.max);
+        EXPECT_EQ(b.FilledColumns(), c.columns) << label;
+        EXPECT_EQ(pct(b, 199, 1), c.columns == 200 ? lastColumn : pct(b, 100, 1)) << label;
+    }
+}
+
 TEST_F(BarTest, GradientModesSpanTheWidthOrTheFill)
 {
     qelBar& b = bar();

@@ -1,4 +1,6 @@
 #include "list_box_fixture.h"
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 
 namespace qel::testing {
@@ -222,6 +224,48 @@ TEST_F(ListBoxScrollingTest, TopIndexTheBarAndTheShownRowsAgreeWhicheverIsSet)
         const int32_t next = std::min(c.top + 1, 28);
         EXPECT_EQ(list->TopIndex(), next) << c.name;
         EXPECT_EQ(barValue(), next) << c.name;
+    }
+}
+
+TEST_F(ListBoxScrollingTest, EveryTopIndexListIndexAndAlignmentDrawsAndTakesTheMouseAtOnce)
+{
+    // Each value of the three on an empty list and on thirty items, with the list drawn (which brings
+    // TopIndex within the pages there are, once there are items) and with its drawing held (which
+    // leaves it as set), in the check-box style, whose hover and hot tracking walk the items too.
+    // A press on the first row reports the first item shown.
+    const int32_t values[] = {INT32_MIN, INT32_MIN + 1, -1, 0, 1, 28, 31, INT32_MAX - 1, INT32_MAX};
+    struct Case {
+        const char* name;
+        int items;
+        bool held;
+    };
+    const Case cases[] = {{"empty", 0, false}, {"empty, drawing held", 0, true}, {"thirty items", 30, false},
+        {"thirty items, drawing held", 30, true}};
+    list->setStyleCheckBox(true);
+    for (const Case& c : cases) {
+        list->setUnRefreshControl(false);
+        restart(c.items);
+        list->setUnRefreshControl(c.held);
+        for (const int32_t v : values) {
+            const std::string what = std::string(c.name) + ", " + std::to_string(v);
+            list->setTopIndex(v);
+            list->setListIndex(v);
+            list->setAlignment(v);
+            list->Refresh();
+            const int32_t top = c.items > 0 && !c.held ? std::clamp(v, 1, 28) : v;
+            EXPECT_EQ(list->TopIndex(), top) << what;
+            take();
+            session.mouseMove(150, 110);
+            session.advance(5); // hover
+            session.mouseDown(150, 110);
+            session.mouseUp(150, 110);
+            session.mouseMove(150, 112);
+            session.mouseMove(700, 500); // leave
+            session.advance(600);        // no double click with the next press
+            const int32_t first = std::max(top, 1);
+            const std::string click = first <= c.items ? ", ItemClick item" + std::to_string(first) : "";
+            EXPECT_EQ(joined(take()), "MouseDown 1" + click) << what;
+        }
     }
 }
 

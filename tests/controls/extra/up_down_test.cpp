@@ -1,5 +1,6 @@
 #include "controls/extra/qel_up_down.h"
 #include "extra_fixture.h"
+#include "tests/controls/text/arrow_step_helpers.h"
 #include "platform/gfx/system_colors.h"
 #include <limits>
 
@@ -177,6 +178,31 @@ TEST_F(UpDownTest, ADoubleClickStepsTwiceWithOneChangeForItsSecondPress)
     session.settle();
     EXPECT_EQ(joined(take()), "Change 51, Change 52");
     EXPECT_EQ(ud->Value(), C(52));
+}
+
+TEST_F(UpDownTest, AChangeHandlerThatSetsValueSettlesOnTheValueItSets)
+{
+    ud->setFocus();
+    expectEachMoveSettlesAt40(*ud,
+        {
+            {"Value Let", [this] { ud->setValue(C(60)); }, 1},
+            {"increase button", [this] { moveTo(8, 30); session.click(108, 130); }, 1},
+            {"held increase button, one repeat",
+                [this] {
+                    moveTo(8, 30);
+                    session.mouseDown(108, 130);
+                    session.advance(100);
+                    session.mouseUp(108, 130);
+                },
+                2},
+            {"double click", [this] { moveTo(8, 30); session.click(108, 130); session.click(108, 130); }, 2},
+            {"Down key", [this] { session.key(VK_DOWN); }, 1},
+            {"End key", [this] { session.key(VK_END); }, 1},
+        },
+        [this] {
+            session.settle();
+            session.advance(600); // no double click with the next move
+        });
 }
 
 TEST_F(UpDownTest, ADisabledControlStepsOncePerPressWithoutRepeatOrLooks)

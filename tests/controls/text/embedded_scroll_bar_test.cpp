@@ -246,5 +246,26 @@ TEST_F(EmbeddedScrollBarTest, WheelWithBlockVSStepsSilentlyThenCloses)
     EXPECT_FALSE(vs.BlockVSFlag());
 }
 
+TEST_F(EmbeddedScrollBarTest, AChangeHandlerThatSetsValueSettlesOnTheValueItSets)
+{
+    qelHScrollPrivate& hs = launchedHS();
+    qelVScrollPrivate& vs = launchedVS();
+    const auto next = [this] { session.advance(600); }; // no double click with the next move
+    expectEachMoveSettlesAt40(hs,
+        {
+            {"horizontal, Value Let", [&] { hs.setValue(Whole(60)); }, 1},
+            {"horizontal, wheel", [&] { session.wheel(250, 308, -120); }, 2},
+            {"horizontal, Max arrow", [&] { session.mouseMove(325, 308); session.click(325, 308); }, 1},
+        },
+        next);
+    expectEachMoveSettlesAt40(vs,
+        {
+            {"vertical, Value Let", [&] { vs.setValue(Whole(60)); }, 1},
+            {"vertical, wheel", [&] { session.wheel(108, 150, -120); }, 2},
+            {"vertical, Max arrow", [&] { session.mouseMove(108, 226); session.click(108, 226); }, 1},
+        },
+        next);
+}
+
 } // namespace
 } // namespace qel::testing

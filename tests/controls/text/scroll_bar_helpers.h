@@ -1,4 +1,5 @@
 #pragma once
+#include "arrow_step_helpers.h"
 #include "controls/text/scroll_bar_base.h"
 #include "text_fixture.h"
 

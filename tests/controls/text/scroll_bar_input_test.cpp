@@ -339,6 +339,28 @@ TEST_F(ScrollBarInputTest, RightAndMiddleButtonsOnlyRaiseTheirEvents)
     EXPECT_EQ(bar->Value(), Whole(50));
 }
 
+TEST_F(ScrollBarInputTest, AChangeHandlerThatSetsValueSettlesOnTheValueItSets)
+{
+    bar->setFocus();
+    session.settle();
+    expectEachMoveSettlesAt40(*bar,
+        {
+            {"Value Let", [&] { bar->setValue(Whole(60)); }, 1},
+            {"Max arrow", [&] { press(kMaxArrow); }, 1},
+            {"held Max arrow, one repeat", [&] { press(kMaxArrow); session.advance(100); }, 2},
+            {"double click on the Max arrow", [&] { session.mouseMove(kMaxArrow, kY); session.click(kMaxArrow, kY); session.mouseDown(kMaxArrow, kY); }, 2},
+            {"page toward Max", [&] { press(kMaxPage); }, 1},
+            {"thumb dragged", [&] { press(kThumb); session.mouseMove(kThumb + 10, kY); }, 1},
+            {"Right key", [&] { session.key(VK_RIGHT); }, 1},
+            {"End key", [&] { session.key(VK_END); }, 1},
+            {"wheel", [&] { session.wheel(150, kY, -120); }, 2},
+        },
+        [&] {
+            session.mouseUp(kMaxArrow, kY);
+            session.advance(600); // no double click with the next move
+        });
+}
+
 // The vertical bar: the same rules along y.
 TEST_F(TextControlsTest, VerticalBarStepsAlongItsHeight)
 {

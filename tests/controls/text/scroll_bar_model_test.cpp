@@ -65,11 +65,15 @@ TEST_F(ScrollBarModelTest, ValueLetRaisesChangeWithTheOldValueThenClamps)
 TEST_F(ScrollBarModelTest, ChangeHandlerAssigningItsArgumentChangesValue)
 {
     qelHScroll& bar = place<qelHScroll>("bar", 10, 10, 134, 17);
-    // The handler runs before the new value is stored, so its assignment is overwritten there...
+    // The handler of a Value Let runs before the new value is stored; what it assigns is still
+    // what the bar keeps...
     bar.Change = [](Fixed& Value) { Value = Whole(7); };
     bar.setValue(Whole(60));
-    EXPECT_EQ(bar.Value(), Whole(60));
-    // ...but after a step it is what the bar keeps.
+    EXPECT_EQ(bar.Value(), Whole(7));
+    // ...as after a step.
+    bar.Change = nullptr;
+    bar.setValue(Whole(50));
+    bar.Change = [](Fixed& Value) { Value = Whole(7); };
     session.mouseMove(15, 18);
     session.mouseDown(15, 18);
     EXPECT_EQ(bar.Value(), Whole(7));
