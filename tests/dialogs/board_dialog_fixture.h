@@ -1,5 +1,5 @@
 #pragma once
-#include "../scoreboard/board_fixture.h"
+#include "shown_dialog_fixture.h"
 
 #include "dialogs/setup_dialog_form.h"
 
@@ -27,26 +27,14 @@ namespace forms = plat::forms;
 // modal show does, but without the nested loop, so the test drives it through the window
 // system's messages. Message boxes and colour dialogs that a handler opens are answered from
 // queues as they come up.
-class BoardDialogTest : public scoreboard::test::BoardTest {
+class BoardDialogTest : public ShownDialogTest {
 protected:
-    void TearDown() override
-    {
-        if (session)
-            session->backend().setIdleHandler(nullptr);
-        if (m_dialog && m_dialog->isLoaded())
-            m_dialog->unload();
-        m_dialog.reset();
-        BoardTest::TearDown();
-    }
-
     template<class Dialog, class... Args>
     Dialog& openDialog(Args&&... args)
     {
         if (!board)
             loadBoard();
-        auto dialog = std::make_unique<Dialog>(std::forward<Args>(args)...);
-        Dialog& ref = *dialog;
-        m_dialog = std::move(dialog);
+        Dialog& ref = keepDialog(std::make_unique<Dialog>(std::forward<Args>(args)...));
         installAnswers();
         ref.load();
         ref.show();
@@ -54,13 +42,10 @@ protected:
         return ref;
     }
 
-    forms::Form& dialog() { return *m_dialog; }
-    bool dialogLoaded() const { return m_dialog && m_dialog->isLoaded(); }
-
     template<class T>
     T& part(std::string_view name, int index = -1)
     {
-        return index < 0 ? m_dialog->get<T>(name) : m_dialog->get<T>(name, index);
+        return index < 0 ? dialog().get<T>(name) : dialog().get<T>(name, index);
     }
 
     // A left click in the middle of a control's window (or at a point of it).
@@ -153,7 +138,6 @@ private:
         });
     }
 
-    std::unique_ptr<forms::Form> m_dialog;
     std::deque<int> m_answers;
     std::deque<std::optional<uint32_t>> m_colors;
 };

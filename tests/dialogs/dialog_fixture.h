@@ -1,5 +1,5 @@
 #pragma once
-#include "../scoreboard/board_fixture.h"
+#include "shown_dialog_fixture.h"
 
 #include "dialogs/setup_dialog_form.h"
 
@@ -23,32 +23,20 @@ namespace dialogs::test {
 // The scoreboard `main` shown on the headless backend in a fresh program folder, and the dialog
 // under test shown over it: modeless, so a test can work it one step at a time, or modal through
 // its open function while the steps run whenever the loop is idle.
-class DialogTest : public scoreboard::test::BoardTest {
+class DialogTest : public ShownDialogTest {
 protected:
     void SetUp() override
     {
-        BoardTest::SetUp();
+        ShownDialogTest::SetUp();
         loadBoard();
         board->show();
         session->settle();
     }
 
-    void TearDown() override
-    {
-        if (session)
-            session->backend().setIdleHandler(nullptr);
-        if (m_dialog && m_dialog->isLoaded())
-            m_dialog->unload();
-        m_dialog.reset();
-        BoardTest::TearDown();
-    }
-
     template<class D>
     D& open()
     {
-        auto dialog = std::make_unique<D>();
-        D& ref = *dialog;
-        m_dialog = std::move(dialog);
+        D& ref = keepDialog(std::make_unique<D>());
         ref.show();
         session->settle();
         return ref;
@@ -95,9 +83,6 @@ protected:
 
     std::string balltime() { return control<qel::qelLabel>("balltime").Caption(); }
     uint32_t balltimeColor() { return control<qel::qelLabel>("balltime").ForeColor(); }
-
-private:
-    std::unique_ptr<plat::forms::Form> m_dialog;
 };
 
 } // namespace dialogs::test

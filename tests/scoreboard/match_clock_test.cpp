@@ -1,3 +1,4 @@
+#include "archived_match.h"
 #include "match_clock_fixture.h"
 
 namespace scoreboard::test {
@@ -288,6 +289,16 @@ protected:
         ASSERT_EQ(clock->state(), State::PeriodReport);
     }
     void leaveScoreSheet() { runTo(now() + 15'000 + 35'000); }
+    // The four periods of a match, to the report of the last one.
+    void playFourPeriods()
+    {
+        for (int period = 0; period < 3; ++period) {
+            playPeriod(kLionsAndTigersScores[period][0], kLionsAndTigersScores[period][1]);
+            leaveScoreSheet();
+        }
+        EXPECT_FALSE(std::filesystem::exists(path("date/balldate.db"))) << "no record before the fourth period ends";
+        playPeriod(kLionsAndTigersScores[3][0], kLionsAndTigersScores[3][1]);
+    }
 
     std::vector<std::string> leaderTexts()
     {
@@ -338,29 +349,11 @@ TEST_F(MatchClockPeriods, FourPeriodsThenTheRecordAndTheMatchOver)
 {
     user().periodLength = 5;
     setClock(5);
-    playPeriod(10, 8);
-    leaveScoreSheet();
-    playPeriod(20, 20);
-    leaveScoreSheet();
-    playPeriod(31, 25);
-    leaveScoreSheet();
-    EXPECT_FALSE(std::filesystem::exists(path("date/balldate.db")));
-    playPeriod(40, 37);
+    playFourPeriods();
     EXPECT_EQ(board.vlook1[0], "全场比赛结束!");
     EXPECT_EQ(board.vlook1[1], "双方比分相差 3分。");
     EXPECT_TRUE(user().matchOver);
-    EXPECT_EQ(readBytes(path("date/balldate.db")),
-        "\xB1\xC8\xC8\xFC\xCA\xB1\xBC\xE4=2026/3/1 9:00:05\r\n"
-        "\xB1\xC8\xC8\xFC\xD6\xF7\xCC\xE2=2026Cup\r\n"
-        "\xC7\xF2\xB6\xD3" "1=Lions\r\n"
-        "VS=VS\r\n"
-        "\xC7\xF2\xB6\xD3" "2=Tigers\r\n"
-        "\xB5\xDA\xD2\xBB\xBD\xDA=10:08\r\n"
-        "\xB5\xDA\xB6\xFE\xBD\xDA=10:12\r\n"
-        "\xB5\xDA\xC8\xFD\xBD\xDA=11:05\r\n"
-        "\xB5\xDA\xCB\xC4\xBD\xDA=09:12\r\n"
-        "\xD7\xDC\xB7\xD6=40:37\r\n"
-        "\xB1\xB8\xD7\xA2=\r\n");
+    EXPECT_EQ(readBytes(path("date/balldate.db")), fourPeriodsOfLionsAndTigers("2026/3/1 9:00:05", "2026Cup").bytes());
     std::vector<std::string> texts = leaderTexts();
     EXPECT_EQ(texts[0], "14秒进入比赛模式 / Lions获胜本场比赛!");
     EXPECT_TRUE(board.matchScoreSheet);
@@ -368,30 +361,52 @@ TEST_F(MatchClockPeriods, FourPeriodsThenTheRecordAndTheMatchOver)
     EXPECT_EQ(clock->state(), State::MatchOver);
     EXPECT_EQ(board.onename, "比赛已经结束 点击【数据复位】 ");
     EXPECT_TRUE(board.look);
-
-    // Finished: the start command only plays its sound, and no second record is written.
-    int modes = board.matchModes;
-    clock->startPause();
-    EXPECT_EQ(board.okCaption, "开始");
-    EXPECT_EQ(board.matchModes, modes);
-    EXPECT_TRUE(user().matchStartTime.empty());
-    runTo(now() + 600'000);
-    EXPECT_EQ(clock->state(), State::MatchOver);
 }
 
-TEST_F(MatchClockPeriods, TheStartCommandDuringTheReportOnlySounds)
+// In a period's report and once the match is over, the start command only plays its sound: the
+// clock stays as it was, no record is written, and the start time is not taken again.
+struct IgnoredStart {
+    const char* name;
+    bool wholeMatch; // all four periods and the score sheet, else the first period only
+    State state;
+    const char* startTime;
+    State tenMinutesOn;
+};
+
+void PrintTo(const IgnoredStart& c, std::ostream* out) { *out << c.name; }
+
+class TheStartCommandOnlySounds : public MatchClockPeriods, public ::testing::WithParamInterface<IgnoredStart> { };
+
+TEST_P(TheStartCommandOnlySounds, AndLeavesTheClockAsItWas)
 {
+    const IgnoredStart& c = GetParam();
     user().periodLength = 3;
     setClock(3);
-    playPeriod(1, 0);
-    const int before = soundCount("sound\\2.wav");
+    if (c.wholeMatch) {
+        playFourPeriods();
+        leaveScoreSheet();
+    } else {
+        playPeriod(1, 0);
+    }
+    ASSERT_EQ(clock->state(), c.state);
+    const int sounds = soundCount("sound\\2.wav");
     const int modes = board.matchModes;
+    const std::string archive = readBytes(path("date/balldate.db"));
     clock->startPause();
-    EXPECT_EQ(soundCount("sound\\2.wav"), before + 1);
+    EXPECT_EQ(soundCount("sound\\2.wav"), sounds + 1);
     EXPECT_EQ(board.okCaption, "开始");
     EXPECT_EQ(board.matchModes, modes);
-    EXPECT_EQ(clock->state(), State::PeriodReport);
+    EXPECT_EQ(clock->state(), c.state);
+    EXPECT_EQ(user().matchStartTime, c.startTime);
+    runTo(now() + 600'000);
+    EXPECT_EQ(clock->state(), c.tenMinutesOn);
+    EXPECT_EQ(readBytes(path("date/balldate.db")), archive);
 }
+
+INSTANTIATE_TEST_SUITE_P(MatchClockPeriods, TheStartCommandOnlySounds,
+    ::testing::Values(IgnoredStart{"InTheReport", false, State::PeriodReport, "2026/3/1 9:00:05", State::ClockStopped},
+        IgnoredStart{"OnceTheMatchIsOver", true, State::MatchOver, "", State::MatchOver}),
+    [](const ::testing::TestParamInfo<IgnoredStart>& info) { return std::string(info.param.name); });
 
 TEST_F(MatchClockPeriods, LevelEndsGiveOvertimesTwiceThenTheRecord)
 {
@@ -417,8 +432,8 @@ TEST_F(MatchClockPeriods, LevelEndsGiveOvertimesTwiceThenTheRecord)
     playPeriod(55, 53);
     EXPECT_EQ(board.vlook1[0], "全场比赛结束!");
     std::string bytes = readBytes(path("date/balldate.db"));
-    EXPECT_NE(bytes.find("\xB5\xDA\xCB\xC4\xBD\xDA=55:53\r\n"), std::string::npos);
-    EXPECT_NE(bytes.find("\xB1\xB8\xD7\xA2=\xBC\xD3\xCA\xB1\xC8\xFC\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find(std::string(kPeriodKeys[3]) + "55:53\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find(std::string(kRemarkKey) + std::string(kOvertimeWord) + "\r\n"), std::string::npos);
 }
 
 TEST_F(MatchClockPeriods, ResetRefusedWhileRunningAndAtZeroConfirmedOtherwise)

@@ -1,7 +1,16 @@
+#include "board_fixture.h"
 #include "program_folder_fixture.h"
 #include "recording_view.h"
 
+#include "scoreboard/display_routines.h"
 #include "scoreboard/match_reset.h"
+
+#include "controls/core/qel_command.h"
+#include "controls/core/qel_frame.h"
+#include "controls/core/qel_label.h"
+#include "platform/forms/label.h"
+
+#include <functional>
 
 namespace scoreboard::test {
 namespace {
@@ -85,23 +94,51 @@ TEST_F(ResetMatchTest, TheDisplayRoutinesSeeTheResetState)
     EXPECT_EQ(view.shownPeriod, 1);
 }
 
-TEST_F(ResetMatchTest, LoadStartsAFreshMatchWhateverTheSettingsHeld)
+using FreshMatchOnTheBoardTest = BoardTest;
+
+// What the operator sees of a fresh match, started by the board's load over the settings of a
+// finished match or by the reset command after its last period: the full period's time, no
+// points, the first period and the start button, under the title and team names the settings keep.
+TEST_F(FreshMatchOnTheBoardTest, ShowsTheFullPeriodNoPointsAndTheFirstPeriod)
 {
-    user() = afterLastPeriod();
-    user().breakCountdown = 3;
-    user().keyStartPause = 32;
-    prepareMatchAtLoad();
-    MatchState expected = afterLastPeriod();
-    expected.clockSeconds = 600;
-    expected.clockTenths = 10;
-    expected.scoreA = 0;
-    expected.scoreB = 0;
-    expected.periodNumber = 1;
-    expected.breakCountdown = 10;
-    expected.periodPoints.fill(0);
-    expected.keyStartPause = 13;
-    expected.matchStartTime = "";
-    EXPECT_EQ(user(), expected);
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+    } cases[] = {
+        {"the board loaded over a finished match",
+            [&] {
+                user() = afterLastPeriod();
+                loadBoard();
+                board->show();
+            }},
+        {"the reset command after the last period, the finished match on the board",
+            [&] {
+                user() = afterLastPeriod();
+                ShowScores();
+                ShowPeriod();
+                ResetClockDisplay();
+                control<qel::qelFrame>("look").setVisible(true);
+                control<plat::forms::Label>("addtimelab", 0).setVisible(true);
+                control<qel::qelCommand>("ok").setCaption("暂停");
+                ResetMatch();
+            }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.start();
+        session->settle();
+        EXPECT_EQ(control<qel::qelLabel>("balltime").Caption(), "10:00");
+        EXPECT_EQ(control<qel::qelLabel>("balltime").ForeColor(), 0x00FF00u);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(control<qel::qelLabel>("ballnumber", i).Caption(), "0") << "ballnumber(" << i << ")";
+        EXPECT_EQ(control<plat::forms::Label>("ballmakenum").caption(), "1");
+        EXPECT_EQ(control<qel::qelCommand>("ok").Caption(), "开始");
+        EXPECT_FALSE(control<qel::qelFrame>("look").visible()) << "no period report";
+        EXPECT_FALSE(control<plat::forms::Label>("addtimelab", 0).visible()) << "no overtime";
+        EXPECT_EQ(control<qel::qelLabel>("titxt", 1).Caption(), "Cup");
+        EXPECT_EQ(control<qel::qelLabel>("ballname", 0).Caption(), "A");
+        EXPECT_EQ(control<qel::qelLabel>("ballname", 1).Caption(), "B");
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "archived_match.h"
 #include "panels_fixture.h"
 
 #include "scoreboard/option_file.h"
@@ -342,10 +343,7 @@ TEST_F(MainPanelsWiringTest, TheCommandBarFillsTheBoardsOwnPanelAndTheRecordProc
     ASSERT_EQ(records.listItems().count(), 1);
     EXPECT_EQ(records.listItems().item(1)->subItem(1), "Cup");
     main.balldateoutput();
-    EXPECT_EQ(readBytes(path("date/balldate.db")),
-        "\xB1\xC8\xC8\xFC\xCA\xB1\xBC\xE4=t1\r\n\xB1\xC8\xC8\xFC\xD6\xF7\xCC\xE2=Cup\r\n"
-        "\xC7\xF2\xB6\xD3" "1=\r\nVS=VS\r\n\xC7\xF2\xB6\xD3" "2=\r\n\xB5\xDA\xD2\xBB\xBD\xDA=\r\n\xB5\xDA\xB6\xFE\xBD\xDA=\r\n"
-        "\xB5\xDA\xC8\xFD\xBD\xDA=\r\n\xB5\xDA\xCB\xC4\xBD\xDA=\r\n\xD7\xDC\xB7\xD6=\r\n\xB1\xB8\xD7\xA2=\r\n");
+    EXPECT_EQ(readBytes(path("date/balldate.db")), (ArchivedMatch{"t1", "Cup"}.bytes()));
 }
 
 } // namespace

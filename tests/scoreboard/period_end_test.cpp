@@ -1,3 +1,4 @@
+#include "archived_match.h"
 #include "program_folder_fixture.h"
 #include "tests/support/match_preset.h"
 
@@ -43,44 +44,6 @@ private:
     }
 };
 
-// GBK bytes of the record's keys.
-constexpr std::string_view kStartKey = "\xB1\xC8\xC8\xFC\xCA\xB1\xBC\xE4=";   // 比赛时间=
-constexpr std::string_view kTitleKey = "\xB1\xC8\xC8\xFC\xD6\xF7\xCC\xE2=";   // 比赛主题=
-constexpr std::string_view kTeam1Key = "\xC7\xF2\xB6\xD3" "1=";               // 球队1=
-constexpr std::string_view kTeam2Key = "\xC7\xF2\xB6\xD3" "2=";               // 球队2=
-constexpr std::string_view kPeriodKeys[4] = {
-    "\xB5\xDA\xD2\xBB\xBD\xDA=", // 第一节=
-    "\xB5\xDA\xB6\xFE\xBD\xDA=", // 第二节=
-    "\xB5\xDA\xC8\xFD\xBD\xDA=", // 第三节=
-    "\xB5\xDA\xCB\xC4\xBD\xDA=", // 第四节=
-};
-constexpr std::string_view kTotalKey = "\xD7\xDC\xB7\xD6=";              // 总分=
-constexpr std::string_view kRemarkKey = "\xB1\xB8\xD7\xA2=";             // 备注=
-constexpr std::string_view kOvertimeWord = "\xBC\xD3\xCA\xB1\xC8\xFC";   // 加时赛
-
-struct Record {
-    std::string start, title, teamA, teamB; // GBK bytes
-    std::string periods[4];
-    std::string total;
-    bool overtime = false;
-
-    std::string bytes() const
-    {
-        std::string out;
-        auto line = [&](std::string_view key, std::string_view value) { out += std::string(key) + std::string(value) + "\r\n"; };
-        line(kStartKey, start);
-        line(kTitleKey, title);
-        line(kTeam1Key, teamA);
-        line("VS=", "VS");
-        line(kTeam2Key, teamB);
-        for (int p = 0; p < 4; ++p)
-            line(kPeriodKeys[p], periods[p]);
-        line(kTotalKey, total);
-        line(kRemarkKey, overtime ? kOvertimeWord : "");
-        return out;
-    }
-};
-
 class PeriodEndTest : public ProgramFolderTest {
 protected:
     void SetUp() override
@@ -103,9 +66,9 @@ protected:
 
     std::string archive() const { return readBytes(path("date/balldate.db")); }
 
-    Record record(std::array<const char*, 4> periods, const char* total, bool overtime) const
+    ArchivedMatch record(std::array<const char*, 4> periods, const char* total, bool overtime) const
     {
-        Record r{"2026/3/1 9:00:05", "2026Cup", std::string(kTeamAGbk), std::string(kTeamBGbk), {}, total, overtime};
+        ArchivedMatch r{"2026/3/1 9:00:05", "2026Cup", std::string(kTeamAGbk), std::string(kTeamBGbk), {}, total, overtime};
         for (int p = 0; p < 4; ++p)
             r.periods[p] = periods[p];
         return r;
@@ -226,7 +189,7 @@ TEST_F(PeriodEndTest, TwoMatchesInARowLeaveTwentyTwoLinesOlderFirst)
     user().periodNumber = 4;
     user().periodPoints = {25, 22, 30, 0, 20, 20, 30, 0};
     endWith(98, 95);
-    Record first = record({"25:20", "22:20", "30:30", "21:25"}, "98:95", false);
+    ArchivedMatch first = record({"25:20", "22:20", "30:30", "21:25"}, "98:95", false);
 
     // The next match, started again from its first period.
     user().matchOver = false;
@@ -235,7 +198,7 @@ TEST_F(PeriodEndTest, TwoMatchesInARowLeaveTwentyTwoLinesOlderFirst)
     user().matchStartTime = "2026/3/1 11:30:00";
     user().teamNameA = "Reds";
     endWith(7, 12);
-    Record second = record({"00:00", "00:00", "00:00", "07:12"}, "7:12", false);
+    ArchivedMatch second = record({"00:00", "00:00", "00:00", "07:12"}, "7:12", false);
     second.start = "2026/3/1 11:30:00";
     second.teamA = "Reds";
 

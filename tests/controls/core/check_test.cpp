@@ -1,8 +1,5 @@
 #include "choice_helpers.h"
-#include "controls_fixture.h"
-#include "event_log.h"
-#include "controls/core/qel_check.h"
-#include "controls/core/qel_command.h"
+#include "two_state_fixture.h"
 #include "platform/gfx/system_colors.h"
 #include <functional>
 #include <set>
@@ -12,34 +9,23 @@ namespace {
 
 using namespace plat::win;
 
-// A check box at (100, 100), 120 × 20 pixels, with a push button before it and one after it
-// in tab order; the mouse rests far away.
-class CheckTest : public ControlsTest {
+// A check box at (100, 100), 120 × 20 pixels, between two push buttons (two_state_fixture.h).
+class CheckTest : public TwoStateTest<qelCheck> {
 protected:
-    qelCommand* before = nullptr;
     qelCheck* box = nullptr;
-    qelCommand* after = nullptr;
-    EventLog log;
 
     void SetUp() override
     {
-        ControlsTest::SetUp();
-        before = &place<qelCommand>("before", 100, 40, 80, 30);
-        box = &place<qelCheck>("chk", 100, 100, 120, 20);
-        after = &place<qelCommand>("after", 100, 160, 80, 30);
-        show();
-        session.mouseMove(700, 500);
-        session.settle();
-        log.watchMouseButtons(*box);
-        log.watchKeys(*box);
-        log.watchClick(*box);
-        log.watchChange(*box);
+        TwoStateTest::SetUp();
+        placeControl("chk");
+        box = control;
     }
-    void clickBox() { session.click(160, 110); }
+    void clickBox() { clickControl(); }
     int cell() { session.settle(); return shownCell(box->hwnd(), CheckBoxGlyphs()); }
 };
 
-TEST_F(CheckTest, PressesAndSpaceToggleWithChangeBeforeClick)
+// Clicks and arrows, as for the toggle button: two_state_test.cpp.
+TEST_F(CheckTest, AClickKeepsValue2AndSpaceTogglesWithChangeBeforeClick)
 {
     struct Case {
         const char* what;
@@ -49,16 +35,11 @@ TEST_F(CheckTest, PressesAndSpaceToggleWithChangeBeforeClick)
         int expected;
         Log events;
     } cases[] = {
-        {"click on a clear box", 0, true, [&] { clickBox(); }, 1, {"Change 1", "Click", "MouseDown 1", "MouseUp 1"}},
-        {"click on a ticked box", 1, true, [&] { clickBox(); }, 0, {"Change 0", "Click", "MouseDown 1", "MouseUp 1"}},
         {"click on Value 2 leaves it", 2, true, [&] { clickBox(); }, 2, {"Change 2", "Click", "MouseDown 1", "MouseUp 1"}},
-        {"click on a disabled box", 0, false, [&] { clickBox(); }, 0, {"MouseDown 1", "MouseUp 1"}},
         {"Space", 0, true, [&] { box->setFocus(); session.key(VK_SPACE); }, 1,
             {"Change 1", "Click", "KeyDown 32", "KeyUp 32"}},
         {"Space on a disabled box", 1, false,
             [&] { SendMessage(box->hwnd(), WM_KEYDOWN, VK_SPACE, 0); }, 1, {"KeyDown 32"}},
-        {"double click: toggled twice", 0, true, [&] { clickBox(); clickBox(); }, 0,
-            {"Change 1", "Click", "MouseDown 1", "MouseUp 1", "Change 0", "Click", "MouseDblClick 1", "MouseUp 1"}},
     };
     for (const Case& c : cases) {
         box->setEnabled(c.enabled);
@@ -139,24 +120,6 @@ TEST_F(CheckTest, HoverRedrawsAndTheFirstLeaveDrawsNothing)
     session.advance(5);
     EXPECT_EQ(seen.take(), (Log{"MouseLeave"}));
     EXPECT_EQ(shownCell(fresh.hwnd(), CheckBoxGlyphs()), GlyphClear) << "later leaves redraw";
-}
-
-TEST_F(CheckTest, ArrowsMoveTheFocusAndStillRaiseKeyDown)
-{
-    struct Case {
-        int key;
-        qelCommand* target;
-    } cases[] = {{VK_UP, before}, {VK_LEFT, before}, {VK_DOWN, after}, {VK_RIGHT, after}};
-    for (const Case& c : cases) {
-        box->setFocus();
-        session.settle();
-        log.take();
-        session.keyDown(c.key);
-        session.settle();
-        EXPECT_EQ(GetFocus(), c.target->hwnd()) << c.key;
-        EXPECT_EQ(log.take(), (Log{"KeyDown " + std::to_string(c.key)}));
-        session.keyUp(c.key);
-    }
 }
 
 TEST_F(CheckTest, ADisabledBoxPassesTheFocusOn)

@@ -498,15 +498,17 @@ TEST_F(FrameTest, PropertiesAreStoredInTheirOrderAndANewFrameHasTheDefaults)
 namespace qel::testing {
 namespace {
 
-// A frame stored disabled disables what is stored inside it, through a nested frame, although
-// its controls are placed only after it has read its own properties.
-TEST(FrameLayoutTest, AFrameStoredDisabledDisablesTheControlsStoredInsideIt)
+// Enabled as a stored layout gives it reaches each control, whichever way it is stored.
+TEST(FrameLayoutTest, StoredEnabledReachesEachControl)
 {
-    plat::backend::HeadlessSession session;
-    registerCoreControls();
-    const TempFolder scratch("qel-disabled-frame-layout-XXXXXX");
-    const std::filesystem::path file = scratch / "layout.json";
-    std::ofstream(file) << R"({ "form": "dlg", "controls": [
+    struct Case {
+        const char* what;
+        const char* controls; // the layout's controls, as JSON
+        std::vector<std::pair<const char*, bool>> enabled;
+    } cases[] = {
+        {"a frame stored disabled disables what is stored inside it, through a nested frame, although "
+         "its controls are placed only after it has read its own properties",
+            R"([
         { "class": "qelFrame", "name": "outer", "extender": { "left": 300, "top": 300, "width": 4000, "height": 3000 },
           "properties": { "enabled": false },
           "controls": [
@@ -514,41 +516,30 @@ TEST(FrameLayoutTest, AFrameStoredDisabledDisablesTheControlsStoredInsideIt)
             { "class": "qelFrame", "name": "inner", "extender": { "left": 150, "top": 900, "width": 3000, "height": 1500 },
               "controls": [
                 { "class": "qelCommand", "name": "btn", "extender": { "left": 150, "top": 450, "width": 1200, "height": 400 } } ] } ] },
-        { "class": "qelCheck", "name": "outside", "extender": { "left": 5000, "top": 300, "width": 1500, "height": 300 } } ] })";
-    plat::forms::Form dlg("dlg", file);
-    dlg.load();
-    EXPECT_FALSE(dlg.get<qelCheck>("chk").Enabled());
-    EXPECT_FALSE(dlg.get<qelFrame>("inner").Enabled());
-    EXPECT_FALSE(dlg.get<qelCommand>("btn").Enabled());
-    EXPECT_TRUE(dlg.get<qelCheck>("outside").Enabled());
-    dlg.unload();
-}
-
-} // namespace
-} // namespace qel::testing
-
-namespace qel::testing {
-namespace {
-
-// Enabled stored with a control's extender holds although the control keeps Enabled among its
-// own properties (and reads them after the extender); its own stored Enabled wins over both.
-TEST(FrameLayoutTest, EnabledStoredWithTheExtenderHoldsForDrawnControls)
-{
-    plat::backend::HeadlessSession session;
-    registerCoreControls();
-    const TempFolder scratch("qel-extender-enabled-layout-XXXXXX");
-    const std::filesystem::path file = scratch / "layout.json";
-    std::ofstream(file) << R"({ "form": "dlg", "controls": [
+        { "class": "qelCheck", "name": "outside", "extender": { "left": 5000, "top": 300, "width": 1500, "height": 300 } } ])",
+            {{"chk", false}, {"inner", false}, {"btn", false}, {"outside", true}}},
+        {"Enabled stored with a control's extender holds although the control keeps Enabled among its "
+         "own properties (and reads them after the extender); its own stored Enabled wins over both",
+            R"([
         { "class": "qelCommand", "name": "off", "extender": { "left": 300, "top": 300, "width": 1200, "height": 400, "enabled": false } },
         { "class": "qelCommand", "name": "on", "extender": { "left": 300, "top": 900, "width": 1200, "height": 400 } },
         { "class": "qelCheck", "name": "own", "extender": { "left": 300, "top": 1500, "width": 1200, "height": 300, "enabled": false },
-          "properties": { "enabled": true } } ] })";
-    plat::forms::Form dlg("dlg", file);
-    dlg.load();
-    EXPECT_FALSE(dlg.get<qelCommand>("off").Enabled());
-    EXPECT_TRUE(dlg.get<qelCommand>("on").Enabled());
-    EXPECT_TRUE(dlg.get<qelCheck>("own").Enabled());
-    dlg.unload();
+          "properties": { "enabled": true } } ])",
+            {{"off", false}, {"on", true}, {"own", true}}},
+    };
+    plat::backend::HeadlessSession session;
+    registerCoreControls();
+    const TempFolder scratch("qel-stored-enabled-layout-XXXXXX");
+    const std::filesystem::path file = scratch / "layout.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file) << R"({ "form": "dlg", "controls": )" << c.controls << "}";
+        plat::forms::Form dlg("dlg", file);
+        dlg.load();
+        for (const auto& [name, enabled] : c.enabled)
+            EXPECT_EQ(dlg.get<DrawnControl>(name).Enabled(), enabled) << name;
+        dlg.unload();
+    }
 }
 
 } // namespace

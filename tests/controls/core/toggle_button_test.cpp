@@ -1,33 +1,21 @@
-#include "controls_fixture.h"
-#include "event_log.h"
+#include "two_state_fixture.h"
 #include "controls/core/gradient.h"
-#include "controls/core/qel_command.h"
-#include "controls/core/qel_toggle_button.h"
 
 namespace qel::testing {
 namespace {
 
 using namespace plat::win;
 
-// A toggle button at (100, 100), 100 × 30 pixels, after a push button in tab order; the
-// mouse rests far away.
-class ToggleButtonTest : public ControlsTest {
+// A toggle button at (100, 100), 100 × 30 pixels, between two push buttons (two_state_fixture.h).
+class ToggleButtonTest : public TwoStateTest<qelToggleButton> {
 protected:
-    qelCommand* other = nullptr;
     qelToggleButton* t = nullptr;
-    EventLog log;
 
     void SetUp() override
     {
-        ControlsTest::SetUp();
-        other = &place<qelCommand>("other", 100, 40, 100, 30);
-        t = &place<qelToggleButton>("closet", 100, 100, 100, 30);
-        show();
-        session.mouseMove(700, 500);
-        session.settle();
-        log.watchMouseButtons(*t);
-        log.watchKeys(*t);
-        log.watchClick(*t);
+        TwoStateTest::SetUp();
+        placeControl("closet");
+        t = control;
     }
     // A row of the face, away from the caption and the frames.
     Color face(int y = 10) { return imagePixel(t->hwnd(), 10, y); }
@@ -62,14 +50,7 @@ TEST_F(ToggleButtonTest, EachPressNegatesValueAndTheFaceLatches)
     EXPECT_EQ(face(), plainFace());
 }
 
-TEST_F(ToggleButtonTest, ADoubleClickNegatesTwice)
-{
-    session.click(110, 110);
-    session.click(110, 110);
-    EXPECT_FALSE(t->Value());
-    EXPECT_EQ(log.take(), (Log{"Click", "MouseDown 1", "MouseUp 1", "Click", "MouseDblClick 1", "MouseUp 1"}));
-}
-
+// Clicks, double clicks and arrows, as for the check box: two_state_test.cpp.
 TEST_F(ToggleButtonTest, ADisabledButtonRaisesMouseEventsOnly)
 {
     t->setValue(true);
@@ -121,7 +102,7 @@ TEST_F(ToggleButtonTest, TheKeyboardDoesNotLatch)
     }
 }
 
-TEST_F(ToggleButtonTest, EnterClicksWithoutChangingValueAndArrowsMoveTheFocus)
+TEST_F(ToggleButtonTest, EnterClicksWithoutChangingValue)
 {
     t->setFocus();
     session.settle();
@@ -129,10 +110,6 @@ TEST_F(ToggleButtonTest, EnterClicksWithoutChangingValueAndArrowsMoveTheFocus)
     session.keyUp(VK_RETURN);
     EXPECT_EQ(log.take(), (Log{"Click", "KeyDown 13", "KeyPress 13", "KeyUp 13"}));
     EXPECT_FALSE(t->Value());
-    session.keyDown(VK_UP);
-    session.settle();
-    EXPECT_EQ(GetFocus(), other->hwnd());
-    EXPECT_EQ(log.take(), (Log{"KeyDown 38"}));
 }
 
 TEST_F(ToggleButtonTest, ValueLetRepaintsAtOnceAndRaisesNothing)

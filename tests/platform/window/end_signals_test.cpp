@@ -2,6 +2,7 @@
 // time its close has is ended, with 128 + the signal as its status and a word on standard error.
 #include "platform/window/end_signals.h"
 
+#include "tests/support/temp_folder.h"
 #include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,9 @@ namespace {
 
 TEST(EndSignalsTest, AProcessHeldUpInTheSystemIsEndedAfterTheSignal)
 {
-    std::string folder = (std::filesystem::temp_directory_path() / "end-signals-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    const std::string pipe = folder + "/balldate.db";
+    const TempFolder folder("end-signals-XXXXXX");
+    ASSERT_FALSE(folder.path().empty());
+    const std::string pipe = (folder / "balldate.db").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     int ready[2], told[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -54,8 +55,6 @@ TEST(EndSignalsTest, AProcessHeldUpInTheSystemIsEndedAfterTheSignal)
     EXPECT_NE(std::string(text).find("not ended by its close in time"), std::string::npos) << text;
     ::close(ready[0]);
     ::close(told[0]);
-    ::unlink(pipe.c_str());
-    ::rmdir(folder.c_str());
 }
 
 } // namespace

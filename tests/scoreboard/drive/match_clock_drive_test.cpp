@@ -1,4 +1,5 @@
 #include "ball_drive_fixture.h"
+#include "tests/scoreboard/archived_match.h"
 
 #include "scoreboard/display_routines.h"
 #include "scoreboard/main_clock_board.h"
@@ -239,27 +240,13 @@ TEST_F(MatchClockDriveTest, FourPeriodsThenTheRecordIsAppended)
     writeBytes(path("date/balldate.db"), "old\r\n");
     startBoard(3);
     dates.set({2026, 3, 1, 9, 12, 34});
-    playPeriod(10, 8);
-    leaveScoreSheet();
-    playPeriod(20, 20);
-    leaveScoreSheet();
-    playPeriod(31, 25);
-    leaveScoreSheet();
+    for (int period = 0; period < 3; ++period) {
+        playPeriod(kLionsAndTigersScores[period][0], kLionsAndTigersScores[period][1]);
+        leaveScoreSheet();
+    }
     EXPECT_EQ(archive(), "old\r\n");
-    playPeriod(40, 37);
-    EXPECT_EQ(archive(),
-        "old\r\n"
-        "\xB1\xC8\xC8\xFC\xCA\xB1\xBC\xE4=2026/3/1 9:12:34\r\n"
-        "\xB1\xC8\xC8\xFC\xD6\xF7\xCC\xE2=Cup\r\n"
-        "\xC7\xF2\xB6\xD3" "1=Lions\r\n"
-        "VS=VS\r\n"
-        "\xC7\xF2\xB6\xD3" "2=Tigers\r\n"
-        "\xB5\xDA\xD2\xBB\xBD\xDA=10:08\r\n"
-        "\xB5\xDA\xB6\xFE\xBD\xDA=10:12\r\n"
-        "\xB5\xDA\xC8\xFD\xBD\xDA=11:05\r\n"
-        "\xB5\xDA\xCB\xC4\xBD\xDA=09:12\r\n"
-        "\xD7\xDC\xB7\xD6=40:37\r\n"
-        "\xB1\xB8\xD7\xA2=\r\n");
+    playPeriod(kLionsAndTigersScores[3][0], kLionsAndTigersScores[3][1]);
+    EXPECT_EQ(archive(), "old\r\n" + fourPeriodsOfLionsAndTigers("2026/3/1 9:12:34", "Cup").bytes());
     const int64_t report = now();
     expectAlong({
         {report, "show vlook1(0) Caption", "全场比赛结束!"},

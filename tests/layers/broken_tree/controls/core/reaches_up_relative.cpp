@@ -1,0 +1,2 @@
+#include "../../platform/gfx/units.h"
+#include "../text/qel_text_box.h"

@@ -1,0 +1,2 @@
+#include "system/rounding.h"
+#include "gfx/units.h"

@@ -1,0 +1,2 @@
+#include "../platform/gfx/units.h"
+#include "../dialogs/open_dialog.h"
