@@ -97,7 +97,7 @@ void RecordView::connect()
     c.mainlogo.onClick = [this] { mainlogoClick(); };
 }
 
-void RecordView::balldateinput()
+bool RecordView::balldateinput()
 {
     const std::filesystem::path archive = matchArchivePath();
     if (!plat::sys::fileExists(archive)) {
@@ -119,6 +119,7 @@ void RecordView::balldateinput()
     m_listedBytes = snapshot ? std::optional<std::string>(std::move(snapshot->bytes)) : std::nullopt;
     m_heldWhole = !snapshot || snapshot->heldWhole;
     showDeleteButtonState();
+    return snapshot.has_value();
 }
 
 std::vector<StoredMatch> RecordView::listedMatches() const
@@ -169,8 +170,10 @@ void RecordView::lookdateClick()
     c.Timer6.setEnabled(false);
     c.balldate.setVisible(false);
     setFrameHeight(kRecordListFrameHeight);
-    balldateinput();
+    const bool listed = balldateinput();
     c.balldate.setVisible(true);
+    if (!listed)
+        message(kArchiveNotListedMessage, kErrorTitle);
 }
 
 void closeRecordList(const RecordListControls& c)
@@ -199,7 +202,8 @@ void RecordView::qelcomClick(int index)
         clearAll();
         break;
     case 2:
-        balldateinput();
+        if (!balldateinput())
+            message(kArchiveNotListedMessage, kErrorTitle);
         break;
     default:
         break;

@@ -72,7 +72,7 @@ bool folderExists(const fs::path& path)
 bool deleteFile(const fs::path& path)
 {
     std::error_code error;
-    if (fs::is_directory(fs::symlink_status(path, error)) || throughLinkedDataSubfolder(path))
+    if (fs::is_directory(fs::symlink_status(path, error)) || throughLinkedDataSubfolder(path) || isNotedUnreadable(path))
         return false;
     return ::unlink(path.c_str()) == 0;
 }

@@ -17,8 +17,9 @@ bool pathExists(const std::filesystem::path& path);
 bool fileExists(const std::filesystem::path& path);
 bool folderExists(const std::filesystem::path& path);
 
-// Deletes one file (not a folder). False when there is none, or when it lies below a linked
-// folder of the data folder (throughLinkedDataSubfolder), where nothing is deleted.
+// Deletes one file (not a folder). False when there is none, when it lies below a linked folder
+// of the data folder (throughLinkedDataSubfolder), where nothing is deleted, or when it could not
+// be read (isNotedUnreadable): what it holds is unknown.
 bool deleteFile(const std::filesystem::path& path);
 
 enum class CopyMode {

@@ -8,7 +8,8 @@ namespace plat::sys {
 // what the program does not know: whatever the program would write in its place is its defaults,
 // not the operator's data. readFileBytes notes each such file here and says so on standard
 // error, once a file; every write that would replace a file (replaceFile, createFile, copyFile's
-// target, TextWriter::open, the save in place) then refuses a noted one for the rest of the run.
+// target, TextWriter::open, the save in place), and deleteFile, then refuses a noted one for the
+// rest of the run.
 // An append, which replaces nothing, still adds to it.
 void noteUnreadableFile(const std::filesystem::path& path, int error);
 bool isNotedUnreadable(const std::filesystem::path& path);

@@ -300,6 +300,7 @@ TEST(FileReplace, NoWriterReplacesAFileThatCouldNotBeRead)
         { "copyFile", [&](const auto& path) { return copyFile(readable, path, CopyMode::Overwrite); } },
         { "saveFileInPlaceWhereNeeded", [](const auto& path) { return saveFileInPlaceWhereNeeded(path, [](TextWriter& w) { return w.printLine("x"); }); } },
         { "TextWriter::open", [](const auto& path) { return TextWriter::open(path, TextWriter::Mode::Output).has_value(); } },
+        { "deleteFile", [](const auto& path) { return deleteFile(path); } },
     };
     const int status = runAsUnprivilegedUser([&] {
         bool sound = !readFileBytes(unreadable).has_value();
