@@ -14,6 +14,7 @@
 #include "platform/system/file_backup.h"
 #include "platform/system/date_time.h"
 #include "platform/system/file_system.h"
+#include "platform/system/unreadable_files.h"
 
 #include <algorithm>
 
@@ -119,7 +120,9 @@ bool RecordView::balldateinput()
     m_listedBytes = snapshot ? std::optional<std::string>(std::move(snapshot->bytes)) : std::nullopt;
     m_heldWhole = !snapshot || snapshot->heldWhole;
     showDeleteButtonState();
-    return snapshot.has_value();
+    // A pipe or a folder at its name holds no records to lose: only a file that is there but
+    // could not be read is told.
+    return snapshot || !plat::sys::isNotedUnreadable(archive);
 }
 
 std::vector<StoredMatch> RecordView::listedMatches() const

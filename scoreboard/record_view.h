@@ -89,7 +89,8 @@ public:
     void connect();
 
     // (Re)loads the archive into the list; a missing archive is made empty first. False when it is
-    // there but could not be read: the list is then empty, and the archive left as it is.
+    // a file that could not be read (unreadable_files.h): the list is then empty, and the archive
+    // left as it is.
     bool balldateinput();
     // Rewrites the archive from the list; false when it could not be written.
     bool balldateoutput();
