@@ -16,6 +16,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/message_box.h"
 #include "platform/system/text_functions.h"
+#include "platform/system/unreadable_files.h"
 
 #include <vector>
 
@@ -221,6 +222,11 @@ void TitleDialog::apply()
 
 void TitleDialog::showCount()
 {
+    // A list file that is there but could not be read is no empty list.
+    if (sys::isNotedUnreadable(refereeListPath())) {
+        m_bound->L1[kCountLine].setCaption(std::string(kRefereeListUnreadCaption));
+        return;
+    }
     m_bound->L1[kCountLine].setCaption("总数: " + std::to_string(m_bound->zailist.listCount()) + " 人");
 }
 

@@ -5,7 +5,9 @@
 #include "platform/system/file_replace.h"
 #include "platform/system/file_system.h"
 #include "platform/system/program_folder.h"
+#include "platform/system/unreadable_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <system_error>
 
@@ -71,12 +73,30 @@ Unwritten createWorkingFolders()
 Unwritten prepareSettingsFiles(int year)
 {
     Unwritten unwritten;
+    // A file that cannot be read is left to the operator, and the board runs on its defaults.
     writeWhenMissing(configDbPath(), defaultConfigLines(year), unwritten);
-    LoadConfigDb();
+    if (!LoadConfigDb())
+        readSettingsLines(defaultConfigLines(year));
     writeWhenMissing(keyConfigDbPath(), defaultKeyConfigLines(), unwritten);
-    LoadKeyConfigDb();
+    if (!LoadKeyConfigDb())
+        readSettingsLines(defaultKeyConfigLines());
     writeWhenMissing(systemDbPath(), defaultSystemLines(), unwritten);
     return unwritten;
+}
+
+std::string unreadableFilesNotice()
+{
+    // A disk that fails every read would fill the box: three names, and how many there are.
+    constexpr size_t kNamed = 3;
+    const std::vector<std::filesystem::path> files = sys::unreadableFiles();
+    if (files.empty())
+        return {};
+    std::string names;
+    for (size_t i = 0; i < std::min(files.size(), kNamed); ++i)
+        names += (i ? "、" : "") + files[i].filename().string();
+    if (files.size() > kNamed)
+        names += "等" + std::to_string(files.size()) + "个文件";
+    return "无法读取" + names + ",已用默认设置";
 }
 
 bool tellUnwritten(const Unwritten& unwritten)

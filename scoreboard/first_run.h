@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,11 @@ Unwritten prepareSettingsFiles(int year);
 // What the operator is told in the notice box once the board shows, when a file of the start
 // could not be written.
 inline constexpr std::string_view kStartFilesUnwrittenNotice = "数据文件无法写入!请检查磁盘空间";
+
+// What the operator is told in the notice box once the board shows, when files there could not be
+// read (and were left as they are, the board running on their defaults): "无法读取" and their
+// names, the first three of them. Empty when every file read so far could be read.
+std::string unreadableFilesNotice();
 
 // Tells each file of `unwritten` on standard error. True when there was one.
 bool tellUnwritten(const Unwritten& unwritten);

@@ -244,7 +244,7 @@ void MainForm::onUnload(int& cancel)
     m_matchClock.reset();
     m_music.reset();
     if (!saveSettings() && !m_unattended && visible())
-        forms::msgBox(std::string(kSettingsNotSavedMessage), forms::vbOKOnly | forms::vbCritical, "错误提示");
+        forms::msgBox(std::string(settingsNotSavedMessage()), forms::vbOKOnly | forms::vbCritical, "错误提示");
     // Every normal end puts the display back, not only the exit command.
     restoreDisplayAtEnd();
     if (scoreboardView() == this)

@@ -36,7 +36,8 @@ void MainForm::statusTick()
     blink(c.im1, c.ok.Caption() == "暂停", m_matchBlinkPhase, "正在比赛中....");
     c.im3.setVisible(!c.im3.visible());
     c.im4.setVisible(!c.videmode.Enabled() ? !c.im4.visible() : true);
-    c.balldateallnum.setCaption("总共: " + std::to_string(m_records.count()) + " 条");
+    const std::optional<int> records = m_records.count();
+    c.balldateallnum.setCaption(records ? "总共: " + std::to_string(*records) + " 条" : std::string(kRecordsUnreadCaption));
 }
 
 // An active indicator is shown one tick and hidden the next, with its hover text; a resting

@@ -3,16 +3,17 @@
 
 #include "platform/system/text_functions.h"
 #include "platform/system/text_reader.h"
+#include "platform/system/unreadable_files.h"
 
 #include <system_error>
 
 namespace scoreboard {
 
-int countMatchRecords(const std::filesystem::path& archive)
+std::optional<int> countMatchRecords(const std::filesystem::path& archive)
 {
     std::optional<plat::sys::TextReader> reader = plat::sys::TextReader::open(archive);
     if (!reader)
-        return 0;
+        return plat::sys::isNotedUnreadable(archive) ? std::nullopt : std::optional<int>(0);
     int records = 0;
     while (std::optional<std::string> value = reader->readValue())
         if (plat::sys::leftText(*value, 5) == "比赛时间=")
@@ -20,7 +21,7 @@ int countMatchRecords(const std::filesystem::path& archive)
     return records;
 }
 
-int MatchRecordCounter::count()
+std::optional<int> MatchRecordCounter::count()
 {
     const std::filesystem::path archive = matchArchivePath();
     std::error_code error;
@@ -32,7 +33,7 @@ int MatchRecordCounter::count()
     }
     if (m_stamp != stamp) {
         m_stamp = stamp;
-        m_count = stamp.exists ? countMatchRecords(archive) : 0;
+        m_count = stamp.exists ? countMatchRecords(archive) : std::optional<int>(0);
     }
     return m_count;
 }

@@ -1,8 +1,10 @@
 #include "scoreboard/option_file.h"
+#include "scoreboard/default_files.h"
 #include "scoreboard/scoreboard_view.h"
 #include "scoreboard/settings_store.h"
 
 #include "platform/system/text_reader.h"
+#include "platform/system/unreadable_files.h"
 
 #include <optional>
 
@@ -34,6 +36,9 @@ std::array<std::string, 8> readOptionValues()
 {
     std::array<std::string, 8> values;
     std::optional<plat::sys::TextReader> reader = plat::sys::TextReader::open(systemDbPath());
+    // One that is there but cannot be read: the switches of a first run.
+    if (!reader && plat::sys::isNotedUnreadable(systemDbPath()))
+        reader = plat::sys::TextReader::fromLines(defaultSystemLines());
     if (!reader)
         return values;
     for (std::string& value : values) {

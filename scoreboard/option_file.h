@@ -15,8 +15,8 @@ inline constexpr std::array<std::string_view, 8> kOptionKeys{
 // The switch of a position (0 to 7).
 bool& optionSwitch(MatchState& state, size_t position);
 
-// Reads up to eight values of date\system.db with list input; a missing or unreadable file, or a
-// file of fewer lines, leaves the rest empty.
+// Reads up to eight values of date\system.db with list input; a missing file, or a file of fewer
+// lines, leaves the rest empty. A file that is there but cannot be read gives the first run's.
 std::array<std::string, 8> readOptionValues();
 
 // Sets the switches from the values: each is on unless its value is exactly its key followed by

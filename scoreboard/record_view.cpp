@@ -14,6 +14,7 @@
 #include "platform/system/file_backup.h"
 #include "platform/system/date_time.h"
 #include "platform/system/file_system.h"
+#include "platform/system/unreadable_files.h"
 
 #include <algorithm>
 
@@ -97,7 +98,7 @@ void RecordView::connect()
     c.mainlogo.onClick = [this] { mainlogoClick(); };
 }
 
-void RecordView::balldateinput()
+bool RecordView::balldateinput()
 {
     const std::filesystem::path archive = matchArchivePath();
     if (!plat::sys::fileExists(archive)) {
@@ -119,6 +120,9 @@ void RecordView::balldateinput()
     m_listedBytes = snapshot ? std::optional<std::string>(std::move(snapshot->bytes)) : std::nullopt;
     m_heldWhole = !snapshot || snapshot->heldWhole;
     showDeleteButtonState();
+    // A pipe or a folder at its name holds no records to lose: only a file that is there but
+    // could not be read is told.
+    return snapshot || !plat::sys::isNotedUnreadable(archive);
 }
 
 std::vector<StoredMatch> RecordView::listedMatches() const
@@ -169,8 +173,10 @@ void RecordView::lookdateClick()
     c.Timer6.setEnabled(false);
     c.balldate.setVisible(false);
     setFrameHeight(kRecordListFrameHeight);
-    balldateinput();
+    const bool listed = balldateinput();
     c.balldate.setVisible(true);
+    if (!listed)
+        message(kArchiveNotListedMessage, kErrorTitle);
 }
 
 void closeRecordList(const RecordListControls& c)
@@ -199,7 +205,8 @@ void RecordView::qelcomClick(int index)
         clearAll();
         break;
     case 2:
-        balldateinput();
+        if (!balldateinput())
+            message(kArchiveNotListedMessage, kErrorTitle);
         break;
     default:
         break;

@@ -68,6 +68,7 @@ inline constexpr std::string_view kDeleteQuestion = "是否要删除该数据?";
 inline constexpr std::string_view kClearQuestion = "是否清空全部数据?";
 inline constexpr std::string_view kArchiveChangedMessage = "比赛记录已有变化，已重新读取，请重新选择。";
 inline constexpr std::string_view kArchiveUnreadableMessage = "无法读取比赛记录文件，记录未作改动。";
+inline constexpr std::string_view kArchiveNotListedMessage = "无法读取比赛记录文件date\\balldate.db，记录无法列出，文件已保持原样。";
 inline constexpr std::string_view kArchiveUnwritableMessage = "无法写入比赛记录文件，记录未作改动。";
 
 // The match-record view of `main`, in the frame `balldate`: "查看历史比赛" enlarges the frame and
@@ -87,8 +88,10 @@ public:
     // Connects the view's controls and `mainlogo`.
     void connect();
 
-    // (Re)loads the archive into the list; a missing archive is made empty first.
-    void balldateinput();
+    // (Re)loads the archive into the list; a missing archive is made empty first. False when it is
+    // a file that could not be read (unreadable_files.h): the list is then empty, and the archive
+    // left as it is.
+    bool balldateinput();
     // Rewrites the archive from the list; false when it could not be written.
     bool balldateoutput();
 

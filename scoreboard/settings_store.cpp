@@ -9,6 +9,7 @@
 #include "platform/system/file_system.h"
 #include "platform/system/program_folder.h"
 #include "platform/system/text_reader.h"
+#include "platform/system/unreadable_files.h"
 
 #include <algorithm>
 #include <array>
@@ -160,25 +161,33 @@ void readSettingsBytes(std::string_view ansiBytes)
     readSettings(reader);
 }
 
-void loadSettingsFile(const std::filesystem::path& path)
+bool loadSettingsFile(const std::filesystem::path& path)
 {
     if (!sys::pathExists(path))
         sys::replaceTextFile(path, {});
     std::optional<sys::TextReader> reader = sys::TextReader::open(path);
     if (!reader)
-        return;
+        return !sys::isNotedUnreadable(path);
     readSettings(*reader);
+    return true;
+}
+
+void readSettingsLines(const std::vector<std::string>& lines)
+{
+    sys::TextReader reader = sys::TextReader::fromLines(lines);
+    readSettings(reader);
 }
 
 std::filesystem::path configDbPath() { return sys::programPath("date\\config.db"); }
 std::filesystem::path keyConfigDbPath() { return sys::programPath("date\\keyconfig.db"); }
 std::filesystem::path systemDbPath() { return sys::programPath("date\\system.db"); }
 
-void LoadConfigDb() { loadSettingsFile(configDbPath()); }
-void LoadKeyConfigDb()
+bool LoadConfigDb() { return loadSettingsFile(configDbPath()); }
+bool LoadKeyConfigDb()
 {
-    loadSettingsFile(keyConfigDbPath());
+    const bool read = loadSettingsFile(keyConfigDbPath());
     keepScoreKeysUsable(user());
+    return read;
 }
 
 void keepScoreKeysUsable(MatchState& state)
@@ -217,8 +226,16 @@ bool saveSettings()
 {
     if (SaveConfigDb())
         return true;
-    std::fprintf(stderr, "ball: the match settings could not be written to %s\n", configDbPath().c_str());
+    if (sys::isNotedUnreadable(configDbPath()))
+        std::fprintf(stderr, "ball: the match settings were not written: %s could not be read, and is left as it is\n", configDbPath().c_str());
+    else
+        std::fprintf(stderr, "ball: the match settings could not be written to %s\n", configDbPath().c_str());
     return false;
+}
+
+std::string_view settingsNotSavedMessage()
+{
+    return sys::isNotedUnreadable(configDbPath()) ? kSettingsUnreadMessage : kSettingsNotSavedMessage;
 }
 
 } // namespace scoreboard

@@ -39,13 +39,18 @@ inline constexpr size_t kLongestSettingLine = 4096;
 void readSettings(plat::sys::TextReader& reader);
 // The same over the bytes of a settings file in the ANSI code page.
 void readSettingsBytes(std::string_view ansiBytes);
-// The reader over a file. A missing file is created empty and reads as empty.
-void loadSettingsFile(const std::filesystem::path& path);
+// The reader over a file. A missing file is created empty and reads as empty. A file that is
+// there but cannot be read is left as it is (and written no more: unreadable_files.h), and false
+// is returned: the caller reads the defaults instead.
+bool loadSettingsFile(const std::filesystem::path& path);
+// The reader over lines in memory (the default files).
+void readSettingsLines(const std::vector<std::string>& lines);
 
 // date\config.db and date\keyconfig.db of the program folder through the reader. After the keys,
-// a score key that neither file gave as a key code (1 to 254) is the first-run default.
-void LoadConfigDb();
-void LoadKeyConfigDb();
+// a score key that neither file gave as a key code (1 to 254) is the first-run default. False
+// when the file is there but could not be read.
+bool LoadConfigDb();
+bool LoadKeyConfigDb();
 // Gives each score key that is no key code its first-run default, one by one.
 void keepScoreKeysUsable(MatchState& state);
 
@@ -60,6 +65,10 @@ bool SaveConfigDb();
 bool saveSettings();
 inline constexpr std::string_view kSettingsNotSavedNotice = "比赛设置保存失败!";
 inline constexpr std::string_view kSettingsNotSavedMessage = "比赛设置保存失败!设置文件date\\config.db无法写入,请检查磁盘空间。";
+// When it failed because date\config.db could not be read at the start, and is kept as it was.
+inline constexpr std::string_view kSettingsUnreadMessage = "比赛设置没有保存!设置文件date\\config.db无法读取,已保持原样。";
+// The one of the two that says why saveSettings failed.
+std::string_view settingsNotSavedMessage();
 
 std::filesystem::path configDbPath();
 std::filesystem::path keyConfigDbPath();

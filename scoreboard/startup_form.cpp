@@ -151,9 +151,13 @@ void StartupForm::onLoad()
     const sys::DateSource& dates = m_services.dates ? *m_services.dates : systemDates;
     const Unwritten settings = prepareSettingsFiles(sys::currentYear(dates));
     unwritten.insert(unwritten.end(), settings.begin(), settings.end());
-    m_startFilesUnwritten = tellUnwritten(unwritten);
+    if (tellUnwritten(unwritten))
+        m_startNotice = kStartFilesUnwrittenNotice;
 
     m_main.systemopen();
+    // What could not be read weighs more than what could not be written: the board runs on defaults.
+    if (std::string unreadable = unreadableFilesNotice(); !unreadable.empty())
+        m_startNotice = std::move(unreadable);
     m_loadDone = true;
     c.Timer1.setEnabled(true);
 }
@@ -189,8 +193,8 @@ void StartupForm::showScoreboard()
 {
     if (!m_main.visible())
         m_main.show();
-    if (std::exchange(m_startFilesUnwritten, false)) {
-        user().noticeText = std::string(kStartFilesUnwrittenNotice);
+    if (!m_startNotice.empty()) {
+        user().noticeText = std::exchange(m_startNotice, {});
         m_main.inshowfame();
     }
     m_heldKeys.deliver(win::sys());

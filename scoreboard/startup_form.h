@@ -77,7 +77,7 @@ private:
     StartupServices m_services;
     bool m_endsProgram = false;
     bool m_loadDone = false;
-    bool m_startFilesUnwritten = false; // told in the notice box once the board shows
+    std::string m_startNotice; // a file of the start it could not read or write, told once the board shows
     std::optional<StartupControls> m_bound;
     plat::win::HeldKeys m_heldKeys;
 };

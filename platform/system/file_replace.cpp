@@ -1,5 +1,6 @@
 #include "platform/system/file_replace.h"
 #include "platform/system/program_folder.h"
+#include "platform/system/unreadable_files.h"
 
 #include <algorithm>
 #include <atomic>
@@ -80,7 +81,7 @@ bool moveIntoPlace(const std::filesystem::path& tempPath, const std::filesystem:
 
 bool writeInPlace(const std::filesystem::path& path, const std::function<bool(TextWriter&)>& write, bool overExisting)
 {
-    if (path.filename().empty() || throughLinkedDataSubfolder(path))
+    if (path.filename().empty() || throughLinkedDataSubfolder(path) || isNotedUnreadable(path))
         return false;
     // What stands at the path must be a file or a link (which the rename replaces): a pipe, a
     // device or a folder there is the operator's, and is left alone.

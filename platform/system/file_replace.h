@@ -16,7 +16,8 @@ namespace plat::sys {
 // rename puts a file in the place of a link at the target, leaving what the link points to alone.
 // Nor is anything written where a pipe, a device or a folder stands at the target (it is left as it
 // is, and false returned, without waiting on it), or below a linked folder of the data folder
-// (throughLinkedDataSubfolder). This is how every file of the data folders is written.
+// (throughLinkedDataSubfolder), nor over a file that could not be read (isNotedUnreadable). This is
+// how every file of the data folders is written.
 bool replaceFile(const std::filesystem::path& path, const std::function<bool(TextWriter&)>& write);
 
 // The same for a file that must not be there yet: fails, leaving it, when anything of that name

@@ -1,6 +1,7 @@
 #include "platform/system/file_save.h"
 #include "platform/system/file_replace.h"
 #include "platform/system/file_system.h"
+#include "platform/system/unreadable_files.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -83,7 +84,7 @@ bool saveFileInPlaceWhereNeeded(const fs::path& path, const std::function<bool(T
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0)
         return errno == ENOENT && !folderTakesNoNewFile(folderOf(path)) && replaceFile(path, write);
-    if (!S_ISREG(info.st_mode))
+    if (!S_ISREG(info.st_mode) || isNotedUnreadable(path))
         return false;
     if (info.st_nlink > 1 || folderTakesNoNewFile(folderOf(path)))
         return rewriteInPlace(path, write);

@@ -13,8 +13,8 @@ namespace plat::sys {
 // would part from the new text. In place, the content is made whole first and the room for it
 // taken before the first byte changes, so only a failure of the disk itself in the middle leaves
 // the file half written. The path must be the file itself, not a symbolic link (resolve it first);
-// anything but a regular file is refused and never waited on. False when nothing could be
-// written, the file then as it was.
+// anything but a regular file is refused and never waited on, and so is a file that could not be
+// read (isNotedUnreadable). False when nothing could be written, the file then as it was.
 bool saveFileInPlaceWhereNeeded(const std::filesystem::path& path, const std::function<bool(TextWriter&)>& write);
 
 } // namespace plat::sys

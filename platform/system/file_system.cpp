@@ -1,6 +1,7 @@
 #include "platform/system/file_system.h"
 #include "platform/system/file_replace.h"
 #include "platform/system/program_folder.h"
+#include "platform/system/unreadable_files.h"
 
 #include "platform/system/ansi_codec.h"
 #include "platform/system/utf8.h"
@@ -71,7 +72,7 @@ bool folderExists(const fs::path& path)
 bool deleteFile(const fs::path& path)
 {
     std::error_code error;
-    if (fs::is_directory(fs::symlink_status(path, error)) || throughLinkedDataSubfolder(path))
+    if (fs::is_directory(fs::symlink_status(path, error)) || throughLinkedDataSubfolder(path) || isNotedUnreadable(path))
         return false;
     return ::unlink(path.c_str()) == 0;
 }
@@ -123,8 +124,10 @@ std::optional<std::string> readRemainingBytes(int fd, std::uintmax_t maxBytes)
             return bytes;
         bytes.append(buffer, size_t(got));
         // Grown while it is read.
-        if (bytes.size() > maxBytes)
+        if (bytes.size() > maxBytes) {
+            errno = EFBIG;
             return std::nullopt;
+        }
     }
 }
 
@@ -132,11 +135,19 @@ std::optional<std::string> readFileBytes(const fs::path& path, std::uintmax_t ma
 {
     struct stat info {};
     const int fd = openRegularFile(path, O_RDONLY, 0, &info);
-    if (fd < 0)
+    // Missing, or no regular file: nothing is there that a write could lose. Anything else that
+    // fails (no permission, a failing disk) leaves a file unknown, which no write may replace.
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR && errno != EINVAL)
+            noteUnreadableFile(path, errno);
         return std::nullopt;
+    }
     std::optional<std::string> bytes;
-    if (std::uintmax_t(info.st_size) <= maxBytes)
+    if (std::uintmax_t(info.st_size) <= maxBytes) {
         bytes = readRemainingBytes(fd, maxBytes);
+        if (!bytes && errno != EFBIG)
+            noteUnreadableFile(path, errno);
+    }
     ::close(fd);
     return bytes;
 }

@@ -17,8 +17,9 @@ bool pathExists(const std::filesystem::path& path);
 bool fileExists(const std::filesystem::path& path);
 bool folderExists(const std::filesystem::path& path);
 
-// Deletes one file (not a folder). False when there is none, or when it lies below a linked
-// folder of the data folder (throughLinkedDataSubfolder), where nothing is deleted.
+// Deletes one file (not a folder). False when there is none, when it lies below a linked folder
+// of the data folder (throughLinkedDataSubfolder), where nothing is deleted, or when it could not
+// be read (isNotedUnreadable): what it holds is unknown.
 bool deleteFile(const std::filesystem::path& path);
 
 enum class CopyMode {
@@ -37,9 +38,11 @@ bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to
 int openRegularFile(const std::filesystem::path& path, int flags, unsigned createMode = 0, struct stat* info = nullptr);
 
 // The bytes of a regular file (through a link too); nothing when it is missing, unreadable, no
-// regular file (a folder, a pipe, a device: never waited on) or larger than `maxBytes`.
+// regular file (a folder, a pipe, a device: never waited on) or larger than `maxBytes`. A file
+// that is there but cannot be read is noted (unreadable_files.h): no write replaces it then.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes = UINTMAX_MAX);
-// What is left to read of an open file, to its end; nothing on a failed read or past `maxBytes`.
+// What is left to read of an open file, to its end; nothing on a failed read or past `maxBytes`
+// (errno EFBIG).
 std::optional<std::string> readRemainingBytes(int fd, std::uintmax_t maxBytes = UINTMAX_MAX);
 
 // Makes one folder; its parent must exist. False when anything of that name is already there, or

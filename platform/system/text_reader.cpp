@@ -22,6 +22,14 @@ std::optional<TextReader> TextReader::open(const std::filesystem::path& path)
 
 TextReader TextReader::fromText(std::string text) { return TextReader(std::move(text)); }
 
+TextReader TextReader::fromLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return TextReader(std::move(text));
+}
+
 void TextReader::skipLineEnd()
 {
     if (m_position < m_text.size() && m_text[m_position] == '\r') {

@@ -15,6 +15,8 @@ public:
     static std::optional<TextReader> open(const std::filesystem::path& path);
     // A reader over text already in memory (UTF-8).
     static TextReader fromText(std::string text);
+    // A reader over these lines, as a file holding them would read.
+    static TextReader fromLines(const std::vector<std::string>& lines);
 
     bool atEnd() const { return m_position >= m_text.size(); }
 

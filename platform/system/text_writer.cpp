@@ -1,6 +1,7 @@
 #include "platform/system/text_writer.h"
 #include "platform/system/ansi_codec.h"
 #include "platform/system/file_system.h"
+#include "platform/system/unreadable_files.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -12,6 +13,8 @@ namespace plat::sys {
 
 std::optional<TextWriter> TextWriter::open(const std::filesystem::path& path, Mode mode)
 {
+    if (isNotedUnreadable(path))
+        return std::nullopt;
     // Never held up by a pipe of that name, and never writing into anything but a file.
     const int fd = openRegularFile(path, O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == Mode::Append ? O_APPEND : O_TRUNC), 0666);
     if (fd < 0)

@@ -16,7 +16,8 @@ public:
     };
 
     // Never through a symbolic link: a link at `path` fails the open, and so does anything that is
-    // no regular file (a pipe, a device), without waiting on it.
+    // no regular file (a pipe, a device), without waiting on it, and a file that could not be read
+    // (isNotedUnreadable).
     static std::optional<TextWriter> open(const std::filesystem::path& path, Mode mode);
     // Takes over an open file descriptor (closed by the writer).
     static TextWriter adopt(int fd);

@@ -1,5 +1,6 @@
 #include "platform/system/file_replace.h"
 #include "platform/system/file_append.h"
+#include "platform/system/file_save.h"
 #include "platform/system/file_system.h"
 #include "platform/system/program_folder.h"
 #include "tests/support/temp_folder.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
@@ -268,6 +270,57 @@ TEST(FileReplace, EveryWriterRefusesWhatIsNoRegularFile)
     EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(pipe)));
     EXPECT_TRUE(std::filesystem::is_directory(inTheWay));
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string> { "balldate.db", "config.db" })) << "a temporary file was left behind";
+}
+
+// A file that is there but cannot be read (root's, mode 600, in the user's folder, as a run under
+// sudo leaves it) holds what the program does not know: once a read of it failed, no writer puts
+// anything in its place, although the folder would let a rename do it. A readable file beside it
+// is written as ever.
+TEST(FileReplace, NoWriterReplacesAFileThatCouldNotBeRead)
+{
+    TempFolder folder;
+    const auto date = folder / "date";
+    ASSERT_TRUE(makeFolder(date));
+    const auto unreadable = date / "config.db";
+    const auto readable = date / "keyconfig.db";
+    writeBytes(unreadable, kOldBytes);
+    writeBytes(readable, kOldBytes);
+    ::chmod(unreadable.c_str(), 0600);
+    constexpr uid_t kNobody = 65534;
+    ::chmod(folder.path().c_str(), 0755);
+    ASSERT_EQ(::chown(date.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(readable.c_str(), kNobody, kNobody), 0);
+
+    struct Writer {
+        const char* name;
+        std::function<bool(const std::filesystem::path&)> write;
+    };
+    const std::vector<Writer> writers {
+        { "replaceFile", [](const auto& path) { return replaceTextFile(path, kNewLines); } },
+        { "copyFile", [&](const auto& path) { return copyFile(readable, path, CopyMode::Overwrite); } },
+        { "saveFileInPlaceWhereNeeded", [](const auto& path) { return saveFileInPlaceWhereNeeded(path, [](TextWriter& w) { return w.printLine("x"); }); } },
+        { "TextWriter::open", [](const auto& path) { return TextWriter::open(path, TextWriter::Mode::Output).has_value(); } },
+        { "deleteFile", [](const auto& path) { return deleteFile(path); } },
+    };
+    const int status = runAsUnprivilegedUser([&] {
+        bool sound = !readFileBytes(unreadable).has_value();
+        for (const Writer& writer : writers) {
+            if (writer.write(unreadable)) {
+                std::fprintf(stderr, "%s wrote over the file it could not read\n", writer.name);
+                sound = false;
+            }
+        }
+        return sound && readFileBytes(readable).has_value() && replaceTextFile(readable, kNewLines);
+    });
+    ASSERT_NE(status, 2) << "could not give up root";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readBytes(unreadable), kOldBytes);
+    struct stat info {};
+    ASSERT_EQ(::stat(unreadable.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 0u) << "the file is still root's own";
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_NE(readBytes(readable), kOldBytes) << "the readable file beside it was written";
+    EXPECT_EQ(namesIn(date), (std::vector<std::string> { "config.db", "keyconfig.db" })) << "a temporary file was left behind";
 }
 
 // A folder of the data folder that is a link is not written through by any writer, and nothing is

@@ -3,9 +3,14 @@
 // a first run on a full disk heals, one board runs per data folder, and a rewrite that drops lines
 // keeps the file first.
 #include "built_program.h"
+#include "failing_folder.h"
 #include "refused_saves.h"
 #include "tests/support/wait_until.h"
 
+#include "platform/system/ansi_codec.h"
+
+#include <grp.h>
+#include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -54,6 +59,131 @@ protected:
         return std::to_string(child);
     }
 };
+
+// A file of the date folder as the test sees it: owner, mode and bytes.
+struct HeldFile {
+    uid_t owner = 0;
+    unsigned mode = 0;
+    std::string bytes;
+    bool operator==(const HeldFile&) const = default;
+};
+
+void PrintTo(const HeldFile& file, std::ostream* out)
+{
+    *out << "owner " << file.owner << ", mode " << std::oct << file.mode << std::dec << ", " << file.bytes.size() << " bytes";
+}
+
+std::map<std::string, HeldFile> dateFolder(const fs::path& folder)
+{
+    std::map<std::string, HeldFile> held;
+    for (const auto& entry : fs::directory_iterator(folder / "date")) {
+        struct stat info {};
+        EXPECT_EQ(::stat(entry.path().c_str(), &info), 0);
+        std::ifstream in(entry.path(), std::ios::binary);
+        held[entry.path().filename().string()] = HeldFile { info.st_uid, info.st_mode & 07777u,
+            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) };
+    }
+    return held;
+}
+
+// The operator's files that a board cannot read: root's with mode 600 (a run under sudo with umask
+// 077 left them), or on a disk whose reads fail.
+class UnreadableFilesDriveTest : public DataFolderDriveTest {
+protected:
+    static constexpr uid_t kNobody = 65534;
+
+    static const std::vector<std::pair<std::string, std::string>>& operatorsFiles()
+    {
+        static const std::vector<std::pair<std::string, std::string>> files {
+            { "date/config.db", "allname=Cup Final\r\ndelalltime=600\r\njstime=240\r\nballname1=Red\r\nballname2=Blue\r\n"
+                                "zainame1=Li\r\nzainame2=\r\nzainame3=\r\nzainum=1\r\n" },
+            { "date/system.db", "sond10=True\r\nclosesoud=True\r\nballnumsound=False\r\nkeynum=True\r\ncommnum=False\r\n"
+                                "closemusic=True\r\nnumback=False\r\nvideclose=True\r\n" },
+            { "date/zailistname.db", "Li\r\nWang\r\n" },
+            { "date/balldate.db", plat::sys::encodeAnsi("比赛时间=2026-03-01 09:05:07\r\n比赛主题=Cup\r\n球队1=Red\r\nVS=VS\r\n"
+                                      "球队2=Blue\r\n第一节=20:18\r\n第二节=18:20\r\n第三节=22:20\r\n第四节=20:22\r\n总分=80:80\r\n备注=\r\n") },
+        };
+        return files;
+    }
+    static constexpr std::string_view kKeys = "Aonkey=49\r\nAoutkey=112\r\nBonkey=50\r\nBoutkey=113\r\n";
+
+    // The operator's session on such a folder: what the board says at the start, the record list,
+    // the title dialog with its referee list and its "确定" (whose list cannot be saved), the
+    // options panel's save.
+    static std::string operatorsSession()
+    {
+        return "wait 3100\nform main\nshow inshow Visible\nshow L1 Caption\nshow titxt(1) Caption\nshow ballname(0) Caption\n"
+               "click on1(3)\nwait 1000\nshow balldateallnum Caption\nclick lookdate\nform MsgBox\nkey Enter\nform main\n"
+               "click backer\ndblclick titxt(1)\nform m1\nshow L1(5) Caption\nclick ok\nform MsgBox\nkey Enter\nform main\nshow L1 Caption\n"
+               "click on1(0)\nclick qelsave\nshow L1 Caption\n";
+    }
+
+    // What the board shows in that session: it names the files, runs on the defaults, says the
+    // records cannot be read, and no save says it saved.
+    void expectTheOperatorTold(const ProgramRun& run, const std::string& unreadNotice) const
+    {
+        EXPECT_TRUE(run.ended);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> shown = lines(run.out);
+        ASSERT_EQ(shown.size(), 8u) << run.out << run.err;
+        EXPECT_EQ(shown[0], "inshow.Visible=True");
+        EXPECT_EQ(shown[1], "L1.Caption=" + unreadNotice);
+        EXPECT_NE(shown[2].find("Mirelda"), std::string::npos) << "the default title: " << shown[2];
+        EXPECT_EQ(shown[3], "ballname(0).Caption=篮球社团A队");
+        EXPECT_EQ(shown[4], "balldateallnum.Caption=记录文件无法读取!");
+        EXPECT_EQ(shown[5], "L1(5).Caption=名单文件无法读取!");
+        EXPECT_EQ(shown[6], "L1.Caption=比赛设置保存失败!");
+        EXPECT_EQ(shown[7], "L1.Caption=保存失败!设置文件无法写入");
+        for (const auto& [file, bytes] : operatorsFiles())
+            EXPECT_NE(run.err.find(file + " cannot be read"), std::string::npos) << file << "\n" << run.err;
+    }
+};
+
+// Root's files with mode 600 in the user's data folder: the board, run as that user, cannot read
+// them, and neither its close nor a save puts the defaults in their place (a rename in the
+// user's folder could).
+TEST_F(UnreadableFilesDriveTest, RootsFilesOfMode600AreLeftAsTheyAre)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making root's files and running the board as another user needs root";
+    put("date/keyconfig.db", kKeys);
+    // The whole test folder is the user's, but for the operator's files left by root.
+    for (const auto& entry : fs::recursive_directory_iterator(scratch(".")))
+        ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(scratch(".").c_str(), kNobody, kNobody), 0);
+    for (const auto& [file, bytes] : operatorsFiles()) {
+        put(file, bytes);
+        ASSERT_EQ(::chown((home() / file).c_str(), 0, 0), 0);
+        ASSERT_EQ(::chmod((home() / file).c_str(), 0600), 0);
+    }
+    const std::map<std::string, HeldFile> before = dateFolder(home());
+    const ProgramRun run = drive(operatorsSession(), {}, [] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(126);
+    });
+    ASSERT_NE(run.status, 126) << "could not give up root";
+    expectTheOperatorTold(run, "无法读取config.db、system.db,已用默认设置");
+    EXPECT_EQ(dateFolder(home()), before);
+}
+
+// A data folder on a disk whose reads fail (EIO) while its writes go through: every file the
+// board cannot read is left as it is.
+TEST_F(UnreadableFilesDriveTest, FilesWhoseReadsFailAreLeftAsTheyAre)
+{
+    const fs::path disk = scratch("disk");
+    for (const auto& [file, bytes] : operatorsFiles())
+        writeBytes(disk / file, bytes);
+    writeBytes(disk / "date/keyconfig.db", kKeys);
+    const std::map<std::string, HeldFile> before = dateFolder(disk);
+    const FailingFolder folder(disk, home());
+    if (!folder.unavailable().empty())
+        GTEST_SKIP() << folder.unavailable();
+    folder.failReads(true);
+    const ProgramRun run = drive(operatorsSession());
+    folder.failReads(false);
+    expectTheOperatorTold(run, "无法读取config.db、keyconfig.db、system.db,已用默认设置");
+    EXPECT_EQ(dateFolder(disk), before);
+}
 
 // Resources in the data folder, empty or holding a broken layout, do not stand in for the
 // shipped ones: the board comes up and says nothing of a layout.
