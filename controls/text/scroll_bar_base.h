@@ -61,7 +61,7 @@ public:
 
     // The stored properties of a bar along `axis`, in the order they are written (its thumb's
     // length is ScrollWidth or ScrollHeight).
-    static const auto& StoredProperties(ScrollAxis axis);
+    static const auto& storedProperties(ScrollAxis axis);
 
     void initProperties() override;
     void readProperties(plat::forms::PropertyBag& bag) override;
@@ -162,7 +162,7 @@ inline auto ScrollBarBase::BarProperties(std::string_view thumbKey)
     return join(FirstBarProperties<B>(), own);
 }
 
-inline const auto& ScrollBarBase::StoredProperties(ScrollAxis axis)
+inline const auto& ScrollBarBase::storedProperties(ScrollAxis axis)
 {
     static const auto horizontal = BarProperties("ScrollWidth");
     static const auto vertical = BarProperties("ScrollHeight");
