@@ -21,7 +21,7 @@ int32_t toInt32(double v)
 
 ScrollBarBase::ScrollBarBase(ScrollAxis axis)
     : m_axis(axis)
-    , m_timer2([this] { Timer2Tick(); })
+    , m_timer2([this] { return hwnd(); }, [this] { Timer2Tick(); })
 {
 }
 
@@ -90,7 +90,7 @@ void ScrollBarBase::UpdateThumb()
 void ScrollBarBase::onPlaced()
 {
     ArrowStepControl::onPlaced();
-    m_timer2.setOwner(hwnd());
+    m_timer2.restart();
 }
 
 void ScrollBarBase::OnResized()

@@ -54,7 +54,7 @@ public:
     bool Hovered() const { return m_mouseInside; }
     bool LeaveSeen() const { return m_leaveSeen; }
     bool SkipRepaint() const { return m_imageCurrent; }
-    const WindowTimer& Timer2() const { return m_timer2; }
+    const plat::win::WindowTimer& Timer2() const { return m_timer2; }
 
     // The nearest multiple of 15 at or above a whole number of twips: Int((x + 14) / 15) × 15.
     static Fixed RoundUpToPixel(Fixed x);
@@ -138,7 +138,7 @@ private:
     int32_t m_thumbLength = 0;
     int32_t m_lastPointerPos = 0;
     int32_t m_pageDirection = 0;
-    WindowTimer m_timer2;
+    plat::win::WindowTimer m_timer2;
 };
 
 inline auto ScrollBarBase::BarProperties(std::string_view thumbKey)
