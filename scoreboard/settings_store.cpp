@@ -154,12 +154,6 @@ void readSettings(sys::TextReader& reader)
     }
 }
 
-void readSettingsBytes(std::string_view ansiBytes)
-{
-    sys::TextReader reader = sys::TextReader::fromText(sys::decodeAnsi(ansiBytes));
-    readSettings(reader);
-}
-
 void loadSettingsFile(const std::filesystem::path& path)
 {
     if (!sys::pathExists(path))
