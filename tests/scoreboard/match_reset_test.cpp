@@ -1,7 +1,11 @@
-#include "program_folder_fixture.h"
+#include "board_fixture.h"
 #include "recording_view.h"
 
+#include "scoreboard/display_routines.h"
 #include "scoreboard/match_reset.h"
+
+#include "controls/core/qel_label.h"
+#include "platform/forms/label.h"
 
 namespace scoreboard::test {
 namespace {
@@ -56,33 +60,24 @@ TEST_F(ResetMatchTest, UpdatesTheScoreboardInOrder)
     user() = afterLastPeriod();
     ResetMatch();
     EXPECT_EQ(view.calls,
-        (std::vector<std::string>{"hide look", "ok=开始", "stop Timer2 Timer3", "ResetClockDisplay", "ShowScores",
-            "ShowPeriod", "hide addtimelab"}));
+        (std::vector<std::string>{"hide look", "ok=开始", "stop Timer2 Timer3", "hide addtimelab"}));
 }
 
-TEST_F(ResetMatchTest, TheDisplayRoutinesSeeTheResetState)
+using ResetMatchOnTheBoardTest = BoardTest;
+
+TEST_F(ResetMatchOnTheBoardTest, TheBoardShowsTheResetClockScoresAndPeriod)
 {
-    class ScoresView final : public DialogSideStub {
-    public:
-        int shownA = -1, shownPeriod = -1;
-        int32_t clockAtReset = -1;
-        void ShowCommandBar() override { }
-        void HideCommandBar() override { }
-        void ResetClockDisplay() override { clockAtReset = user().clockSeconds; }
-        void ShowScores() override { shownA = user().scoreA; }
-        void ShowPeriod() override { shownPeriod = user().periodNumber; }
-        void hidePeriodReport() override { }
-        void setStartButtonCaption(std::string_view) override { }
-        void stopClockTimers() override { }
-        void hideOvertimeLabels() override { }
-        void showScoreBacklight(bool) override { }
-    } view;
-    setScoreboardView(&view);
+    loadBoard();
     user() = afterLastPeriod();
+    ShowScores();
+    ShowPeriod();
+    ResetClockDisplay();
+    ASSERT_EQ(control<qel::qelLabel>("ballnumber", 0).Caption(), "88");
     ResetMatch();
-    EXPECT_EQ(view.clockAtReset, 600);
-    EXPECT_EQ(view.shownA, 0);
-    EXPECT_EQ(view.shownPeriod, 1);
+    EXPECT_EQ(control<qel::qelLabel>("balltime").Caption(), "10:00");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(control<qel::qelLabel>("ballnumber", i).Caption(), "0") << i;
+    EXPECT_EQ(control<plat::forms::Label>("ballmakenum").caption(), "1");
 }
 
 TEST_F(ResetMatchTest, LoadStartsAFreshMatchWhateverTheSettingsHeld)
