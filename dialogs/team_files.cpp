@@ -17,7 +17,8 @@ namespace sys = plat::sys;
 
 namespace {
 
-constexpr std::string_view kExtension = ".ini";
+using scoreboard::kTeamFileExtension;
+
 bool hasControlCharacter(std::string_view text)
 {
     for (unsigned char c : text)
@@ -37,11 +38,11 @@ std::vector<std::string> listTeams()
     }
     std::vector<std::string> teams;
     for (const std::string& file : sys::listFiles(folder)) {
-        if (file.size() <= kExtension.size() || !file.ends_with(kExtension))
+        if (file.size() <= kTeamFileExtension.size() || !file.ends_with(kTeamFileExtension))
             continue;
         // A file put there by hand under a name no team can have (one the board would look
         // for elsewhere) is no team.
-        std::string team = file.substr(0, file.size() - kExtension.size());
+        std::string team = file.substr(0, file.size() - kTeamFileExtension.size());
         if (teamNameProblem(team).empty())
             teams.push_back(std::move(team));
     }

@@ -20,8 +20,9 @@ class qelToggleButton;
 
 namespace scoreboard {
 
-// The controls of the scoreboard form `main` that the form itself, the routines of module user
-// and the setup dialogs reach, bound once when the form loads.
+// The controls of the scoreboard form `main` that the form itself and the routines of module user
+// (the display routines, the music list, the rosters) reach, bound once when the form loads. The
+// setup dialogs never reach them: they call the display routines and ScoreboardView.
 struct BoardControls {
     using AlphaImage = plat::media::AlphaImage;
     template<class T>

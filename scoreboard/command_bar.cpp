@@ -2,6 +2,7 @@
 
 #include "scoreboard/board_faces.h"
 #include "scoreboard/control_binding.h"
+#include "scoreboard/display_routines.h"
 #include "scoreboard/fitted_caption.h"
 #include "scoreboard/form_parts.h"
 #include "scoreboard/match_state.h"
@@ -47,8 +48,8 @@ CommandBar::CommandBar(forms::Form& main, CommandBarHooks hooks)
     , m_hooks(std::move(hooks))
 {
     requireHooks("CommandBar",
-        {{"fillOptionsPanel", m_hooks.fillOptionsPanel}, {"showPeriodTable", m_hooks.showPeriodTable},
-            {"liveModeOn", m_hooks.liveModeOn}, {"leaveLiveMode", m_hooks.leaveLiveMode}, {"notice", m_hooks.notice}});
+        {{"fillOptionsPanel", m_hooks.fillOptionsPanel}, {"liveModeOn", m_hooks.liveModeOn},
+             {"leaveLiveMode", m_hooks.leaveLiveMode}, {"notice", m_hooks.notice}});
 }
 
 void CommandBar::connect()
@@ -135,7 +136,7 @@ void CommandBar::scoreSheet()
     const CommandBarControls& c = m_controls;
     showFitted({&c.ballnum[0]}, user().teamNameA, kSheetNamePoints);
     showFitted({&c.ballnum[1]}, user().teamNameB, kSheetNamePoints);
-    m_hooks.showPeriodTable();
+    ShowPeriodTable();
     c.lookdate.setVisible(true);
     showPart(c.balldate, true);
 }

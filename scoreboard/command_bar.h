@@ -50,7 +50,6 @@ inline constexpr std::string_view kMatchOverLeaderText = "比赛已经结束 点
 // its end (unloading `main`).
 struct CommandBarHooks {
     std::function<void()> fillOptionsPanel; // `sysset` filled from the current values
-    std::function<void()> showPeriodTable;  // ShowPeriodTable
     std::function<bool()> liveModeOn;
     std::function<void()> leaveLiveMode;
     std::function<void(std::string_view)> notice; // the notice box, showing `noticeText`

@@ -1,4 +1,5 @@
 #include "scoreboard/default_files.h"
+#include "scoreboard/roster_loader.h"
 
 namespace scoreboard {
 
@@ -38,6 +39,9 @@ std::vector<std::string> defaultSystemLines()
     };
 }
 
-std::vector<std::string> defaultTeamFileNames() { return {"篮球社团A队.ini", "篮球社团B队.ini"}; }
+std::vector<std::string> defaultTeamFileNames()
+{
+    return {"篮球社团A队" + std::string(kTeamFileExtension), "篮球社团B队" + std::string(kTeamFileExtension)};
+}
 
 } // namespace scoreboard

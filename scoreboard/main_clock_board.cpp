@@ -1,6 +1,7 @@
 #include "scoreboard/main_clock_board.h"
 #include "scoreboard/board_faces.h"
 #include "scoreboard/control_binding.h"
+#include "scoreboard/display_routines.h"
 #include "scoreboard/fitted_caption.h"
 #include "scoreboard/required_hooks.h"
 
@@ -58,8 +59,7 @@ MainClockBoard::MainClockBoard(ClockControls controls, Hooks hooks)
 {
     const Hooks& h = m_hooks;
     requireHooks("MainClockBoard",
-        {{"ResetClockDisplay", h.ResetClockDisplay}, {"ShowPeriod", h.ShowPeriod}, {"ShowPeriodTable", h.ShowPeriodTable},
-            {"matchMode", h.matchMode}, {"scoreSheet", h.scoreSheet}, {"inshowfame", h.inshowfame},
+        {{"matchMode", h.matchMode}, {"scoreSheet", h.scoreSheet}, {"inshowfame", h.inshowfame},
             {"liveModeOn", h.liveModeOn}, {"leaveLiveMode", h.leaveLiveMode}, {"musicPlaying", h.musicPlaying},
             {"pauseMusic", h.pauseMusic}, {"setMatchBlinkPhase", h.setMatchBlinkPhase}});
 }
@@ -125,9 +125,13 @@ void MainClockBoard::setLeaderText(std::string_view text)
 
 void MainClockBoard::showLeaderText(bool visible) { m_controls.onename.setVisible(visible); }
 
+void MainClockBoard::ResetClockDisplay() { scoreboard::ResetClockDisplay(); }
+
+void MainClockBoard::ShowPeriod() { scoreboard::ShowPeriod(); }
+
 void MainClockBoard::showMatchScoreSheet()
 {
-    m_hooks.ShowPeriodTable();
+    scoreboard::ShowPeriodTable();
     m_controls.balldate.setVisible(true);
     m_controls.balldate.zOrder(0);
     m_controls.lookdate.setVisible(true);

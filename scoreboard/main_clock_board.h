@@ -44,15 +44,13 @@ struct ClockControls {
 // naming the form and the control.
 ClockControls bindClockControls(const plat::forms::Form& form);
 
-// The match clock's board on the controls of the scoreboard form `main`. What other parts of
-// the form do (display routines, the command bar, the notice box, music and live video) comes in
-// as hooks, every one of them required: a board made without one throws MissingHookError naming it.
+// The match clock's board on the controls of the scoreboard form `main`; the clock and the period
+// are shown by the display routines. What other parts of the form do (the command bar, the notice
+// box, music and live video) comes in as hooks, every one of them required: a board made without
+// one throws MissingHookError naming it.
 class MainClockBoard final : public MatchClockBoard {
 public:
     struct Hooks {
-        std::function<void()> ResetClockDisplay;
-        std::function<void()> ShowPeriod;
-        std::function<void()> ShowPeriodTable;
         std::function<void()> matchMode;  // item 1 of the command bar
         std::function<void()> scoreSheet; // item 3 of the command bar
         std::function<void()> inshowfame;
@@ -97,8 +95,8 @@ public:
     void setZeroMarkColor(uint32_t color) override;
     void setReportLines(std::string_view first, std::string_view second) override;
     void showOvertimeLabels(bool visible) override;
-    void ResetClockDisplay() override { m_hooks.ResetClockDisplay(); }
-    void ShowPeriod() override { m_hooks.ShowPeriod(); }
+    void ResetClockDisplay() override;
+    void ShowPeriod() override;
     void setClockColor(uint32_t color) override;
     void setStartButtonCaption(std::string_view text) override;
     void showPeriodReport() override;

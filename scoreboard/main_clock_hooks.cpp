@@ -1,6 +1,6 @@
 #include "scoreboard/main_clock_hooks.h"
-#include "scoreboard/display_routines.h"
 #include "scoreboard/main_form.h"
+#include "scoreboard/main_operation.h"
 
 #include "controls/core/qel_command.h"
 #include "platform/media/alpha_image.h"
@@ -20,16 +20,13 @@ void click(qel::qelCommand& button)
 MainClockBoard::Hooks mainFormClockHooks(MainForm& form, std::function<void(bool)> setMatchBlinkPhase)
 {
     MainClockBoard::Hooks hooks;
-    hooks.ResetClockDisplay = [] { scoreboard::ResetClockDisplay(); };
-    hooks.ShowPeriod = [] { scoreboard::ShowPeriod(); };
-    hooks.ShowPeriodTable = [] { scoreboard::ShowPeriodTable(); };
     hooks.matchMode = [&form] {
-        if (const BoardControls* c = form.boundControls())
-            click(c->on1[1]);
+        if (MainOperation* operation = form.operation())
+            operation->commandBar().matchMode();
     };
     hooks.scoreSheet = [&form] {
-        if (const BoardControls* c = form.boundControls())
-            click(c->on1[3]);
+        if (MainOperation* operation = form.operation())
+            operation->commandBar().scoreSheet();
     };
     hooks.inshowfame = [&form] { form.inshowfame(); };
     hooks.liveModeOn = [&form] {

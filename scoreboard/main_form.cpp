@@ -100,12 +100,12 @@ void MainForm::onLoad()
 
     // A fresh match, whatever the settings files held.
     prepareMatchAtLoad();
-    scoreboard::ResetClockDisplay();
+    ResetClockDisplay();
     state.clockTenths = 10;
     ShowMatchTitle();
     ShowTeamNames();
-    scoreboard::ShowScores();
-    scoreboard::ShowPeriod();
+    ShowScores();
+    ShowPeriod();
     c.balltime.move(kClockLeft, kClockTop, kClockWidth, kClockHeight);
     LoadMusicList(musicFolderPath());
 
@@ -263,12 +263,6 @@ void MainForm::closeUnattended()
 }
 
 // --- ScoreboardView ---
-
-void MainForm::ShowCommandBar() { scoreboard::ShowCommandBar(); }
-void MainForm::HideCommandBar() { scoreboard::HideCommandBar(); }
-void MainForm::ResetClockDisplay() { scoreboard::ResetClockDisplay(); }
-void MainForm::ShowScores() { scoreboard::ShowScores(); }
-void MainForm::ShowPeriod() { scoreboard::ShowPeriod(); }
 
 void MainForm::hidePeriodReport()
 {

@@ -77,11 +77,6 @@ public:
     static std::string versionLine();
 
     // --- ScoreboardView ---
-    void ShowCommandBar() override;
-    void HideCommandBar() override;
-    void ResetClockDisplay() override;
-    void ShowScores() override;
-    void ShowPeriod() override;
     void hidePeriodReport() override;
     void setStartButtonCaption(std::string_view text) override;
     void stopClockTimers() override;

@@ -3,7 +3,6 @@
 #include "scoreboard/board_form.h"
 #include "scoreboard/control_binding.h"
 #include "scoreboard/display_clicks.h"
-#include "scoreboard/display_routines.h"
 #include "scoreboard/focus_keeper.h"
 #include "scoreboard/key_names.h"
 #include "scoreboard/required_hooks.h"
@@ -24,7 +23,6 @@ CommandBarHooks commandBarHooks(const MainOperation::Hooks& hooks)
 {
     CommandBarHooks bar;
     bar.fillOptionsPanel = hooks.fillOptionsPanel;
-    bar.showPeriodTable = [] { ShowPeriodTable(); };
     bar.liveModeOn = hooks.liveModeOn;
     bar.leaveLiveMode = hooks.leaveLiveMode;
     bar.notice = [show = hooks.inshowfame](std::string_view) { show(); };
@@ -84,8 +82,6 @@ void MainOperation::startPause()
     if (m_controls.ok.Click)
         m_controls.ok.Click();
 }
-
-void MainOperation::ShowScores() { scoreboard::ShowScores(); }
 
 void MainOperation::setScoreSoundTimer(bool on) { m_controls.Timer7.setEnabled(on); }
 

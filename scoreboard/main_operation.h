@@ -67,7 +67,6 @@ private:
     // ScoringBoard
     bool periodReportVisible() const override;
     void startPause() override;
-    void ShowScores() override;
     void setScoreSoundTimer(bool on) override;
     bool typingFieldFocused() const override;
 

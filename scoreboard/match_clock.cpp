@@ -72,6 +72,8 @@ void MatchClock::startPause()
         return;
     if (m_board.liveModeOn() && s.optCloseVideoOnStart)
         m_board.leaveLiveMode();
+    // Back to the match: the return from the score sheet is not needed any more.
+    m_board.stopTimer(ClockTimer::Timer8);
     m_board.matchMode();
     if (s.matchStartTime.empty())
         s.matchStartTime = plat::sys::nowText(m_dates);

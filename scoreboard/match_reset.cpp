@@ -1,4 +1,5 @@
 #include "scoreboard/match_reset.h"
+#include "scoreboard/display_routines.h"
 #include "scoreboard/match_state.h"
 #include "scoreboard/scoreboard_view.h"
 
@@ -21,12 +22,11 @@ void ResetMatch()
     state.scoreA = 0;
     state.scoreB = 0;
     state.periodNumber = 1;
-    if (view) {
-        view->ResetClockDisplay();
-        view->ShowScores();
-        view->ShowPeriod();
+    ResetClockDisplay();
+    ShowScores();
+    ShowPeriod();
+    if (view)
         view->hideOvertimeLabels();
-    }
 }
 
 void prepareMatchAtLoad()

@@ -19,7 +19,7 @@ bool isMusicFileName(std::string_view shownName) { return plat::forms::matchesPa
 void LoadMusicList(const std::filesystem::path& folder)
 {
     if (!sys::folderExists(folder))
-        sys::makeFolder(musicFolderPath());
+        sys::makeFolder(folder);
     const BoardControls* board = boardControls();
     auto* list = board ? &board->mp3list : nullptr;
     if (list) {

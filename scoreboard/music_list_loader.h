@@ -16,7 +16,7 @@ bool isMusicFileName(std::string_view shownName);
 
 // Adds the break-music files of `folder` (isMusicFileName) to the music list
 // `mp3list` of the scoreboard, in listing order, without emptying it first; a missing folder is
-// created as the program's music folder. The current track (currentMp3) is selected: the first
+// created. The current track (currentMp3) is selected: the first
 // entry when none was chosen, nothing when the chosen one is not there; with no entries at all
 // it becomes none. `mp3numlab` shows the count ("共:3首").
 void LoadMusicList(const std::filesystem::path& folder);

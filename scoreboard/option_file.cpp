@@ -1,5 +1,6 @@
 #include "scoreboard/option_file.h"
 #include "scoreboard/default_files.h"
+#include "scoreboard/display_routines.h"
 #include "scoreboard/scoreboard_view.h"
 #include "scoreboard/settings_store.h"
 
@@ -57,13 +58,13 @@ void applyOptionValues(const std::array<std::string, 8>& values)
         const std::string key(kOptionKeys[position]);
         optionSwitch(state, position) = position == kStopMusicPosition ? values[position] == key + "=True"
                                                                        : values[position] != key + "=False";
-        ScoreboardView* view = scoreboardView();
-        if (view && position == kScoreButtonsPosition) {
+        if (position == kScoreButtonsPosition) {
             if (state.optScoreButtons)
-                view->ShowCommandBar();
+                ShowCommandBar();
             else
-                view->HideCommandBar();
+                HideCommandBar();
         }
+        ScoreboardView* view = scoreboardView();
         if (view && position == kBacklightPosition)
             view->showScoreBacklight(state.optScoreBacklight);
     }

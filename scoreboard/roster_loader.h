@@ -25,6 +25,7 @@ inline constexpr int kRosterRows = 12;
 
 // The folder of the team files, binlist in the program folder, and the file of a team in it:
 // binlist\<name>.ini. The board reads the rosters there, the teams dialog writes them.
+inline constexpr std::string_view kTeamFileExtension = ".ini";
 std::filesystem::path teamsFolder();
 std::filesystem::path teamFilePath(std::string_view teamName);
 // Whether a team name can name a file of binlist: not empty, not only dots, and without the

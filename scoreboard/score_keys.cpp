@@ -1,5 +1,6 @@
 #include "scoreboard/score_keys.h"
 
+#include "scoreboard/display_routines.h"
 #include "scoreboard/match_state.h"
 #include "scoreboard/program_sound.h"
 
@@ -75,7 +76,7 @@ bool ScoreKeys::keyDown(int keyCode, bool repeats)
     // Every key, bound or not, takes one press and refreshes the scores.
     if (inRange)
         m_acted.set(size_t(keyCode));
-    m_board.ShowScores();
+    ShowScores();
     scoreSound();
     return consumed;
 }
@@ -92,7 +93,7 @@ void ScoreKeys::scoreButton(int index)
         return;
     changeScore(index);
     scoreSound();
-    m_board.ShowScores();
+    ShowScores();
 }
 
 void ScoreKeys::changeScore(int index)

@@ -16,7 +16,6 @@ public:
     virtual ~ScoringBoard() = default;
     virtual bool periodReportVisible() const = 0; // `look`
     virtual void startPause() = 0;                // the start/pause command
-    virtual void ShowScores() = 0;
     virtual void setScoreSoundTimer(bool on) = 0; // `Timer7`
     // A text box or a combo box's edit field of the form has the focus and takes typing.
     virtual bool typingFieldFocused() const = 0;

@@ -16,20 +16,14 @@ struct TitleColors {
 // The colours of the team names on the board: team A's name and shadow, team B's name and shadow.
 using TeamNameColors = std::array<uint32_t, 4>;
 
-// What the match routines and the setup dialogs change on the scoreboard form `main`: its
-// display routines and the few controls and timers they touch, each named for what it does. The
-// form installs itself while it is loaded; with none installed the routines and the dialogs
-// change the match state only.
+// What the match routines and the setup dialogs change on the scoreboard form `main` beyond the
+// display routines (display_routines.h, which show match-state fields and are called directly):
+// the few controls and timers they touch, each named for what it does. The form installs itself
+// while it is loaded; with none installed the routines and the dialogs change the match state
+// only.
 class ScoreboardView {
 public:
     virtual ~ScoreboardView() = default;
-
-    // Display routines.
-    virtual void ShowCommandBar() = 0;
-    virtual void HideCommandBar() = 0;
-    virtual void ResetClockDisplay() = 0;
-    virtual void ShowScores() = 0;
-    virtual void ShowPeriod() = 0;
 
     // Controls and timers of the form.
     virtual void hidePeriodReport() = 0;                        // the panel `look`

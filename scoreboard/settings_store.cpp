@@ -1,8 +1,7 @@
 #include "scoreboard/settings_store.h"
 #include "scoreboard/default_files.h"
-#include "scoreboard/scoreboard_view.h"
+#include "scoreboard/display_routines.h"
 
-#include "platform/system/ansi_codec.h"
 #include "platform/system/conversions.h"
 #include "platform/system/file_backup.h"
 #include "platform/system/file_replace.h"
@@ -97,12 +96,10 @@ const std::array<SettingKey, 27> kSettingKeys{{
     {"commnum",
         [](MatchState& s, std::string_view v) {
             setOption(s.optScoreButtons, v);
-            if (ScoreboardView* view = scoreboardView()) {
-                if (s.optScoreButtons)
-                    view->ShowCommandBar();
-                else
-                    view->HideCommandBar();
-            }
+            if (s.optScoreButtons)
+                ShowCommandBar();
+            else
+                HideCommandBar();
         }},
     {"closemusic", [](MatchState& s, std::string_view v) { setOption(s.optStopMusicOnStart, v); }},
     {"numback", [](MatchState& s, std::string_view v) { setOption(s.optScoreBacklight, v); }},
@@ -153,12 +150,6 @@ void readSettings(sys::TextReader& reader)
             continue;
         SetSetting(std::string_view(*line).substr(0, split), std::string_view(*line).substr(split + 1));
     }
-}
-
-void readSettingsBytes(std::string_view ansiBytes)
-{
-    sys::TextReader reader = sys::TextReader::fromText(sys::decodeAnsi(ansiBytes));
-    readSettings(reader);
 }
 
 bool loadSettingsFile(const std::filesystem::path& path)

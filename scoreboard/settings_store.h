@@ -37,8 +37,6 @@ inline constexpr size_t kLongestSettingLine = 4096;
 // goes through SetSetting; empty lines, lines without "=", lines with an empty value and lines
 // longer than kLongestSettingLine are skipped.
 void readSettings(plat::sys::TextReader& reader);
-// The same over the bytes of a settings file in the ANSI code page.
-void readSettingsBytes(std::string_view ansiBytes);
 // The reader over a file. A missing file is created empty and reads as empty. A file that is
 // there but cannot be read is left as it is (and written no more: unreadable_files.h), and false
 // is returned: the caller reads the defaults instead.

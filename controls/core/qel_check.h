@@ -16,7 +16,7 @@ public:
     qelCheck();
     std::string className() const override { return "qelCheck"; }
 
-    static const auto& StoredProperties()
+    static const auto& storedProperties()
     {
         static const auto table = join(CaptionProperties(), ValueProperty(), AlignmentProperty(), DrawingFlags());
         return table;
@@ -24,11 +24,11 @@ public:
     // A new box paints once its initial values are set.
     void initProperties() override
     {
-        InitFrom(*this, StoredProperties());
+        InitFrom(*this, storedProperties());
         PaintHandler();
     }
-    void readProperties(plat::forms::PropertyBag& bag) override { ReadFrom(*this, StoredProperties(), bag); }
-    void writeProperties(plat::forms::PropertyBag& bag) const override { StoredProperties().write(*this, bag); }
+    void readProperties(plat::forms::PropertyBag& bag) override { ReadFrom(*this, storedProperties(), bag); }
+    void writeProperties(plat::forms::PropertyBag& bag) const override { storedProperties().write(*this, bag); }
 
 protected:
     void Activate() override;

@@ -2,10 +2,10 @@
 
 namespace qel {
 
-void qelCommand::initProperties() { InitFrom(*this, StoredProperties()); }
+void qelCommand::initProperties() { InitFrom(*this, storedProperties()); }
 
-void qelCommand::readProperties(plat::forms::PropertyBag& bag) { ReadFrom(*this, StoredProperties(), bag); }
+void qelCommand::readProperties(plat::forms::PropertyBag& bag) { ReadFrom(*this, storedProperties(), bag); }
 
-void qelCommand::writeProperties(plat::forms::PropertyBag& bag) const { StoredProperties().write(*this, bag); }
+void qelCommand::writeProperties(plat::forms::PropertyBag& bag) const { storedProperties().write(*this, bag); }
 
 } // namespace qel

@@ -19,7 +19,7 @@ class qelCommand : public PushButtonBase {
 public:
     std::string className() const override { return "qelCommand"; }
 
-    static const auto& StoredProperties()
+    static const auto& storedProperties()
     {
         static const auto table = ButtonProperties<true>();
         return table;

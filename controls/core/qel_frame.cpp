@@ -224,12 +224,12 @@ void qelFrame::DrawBorder()
 // A new frame paints once its initial values are set.
 void qelFrame::initProperties()
 {
-    InitFrom(*this, StoredProperties());
+    InitFrom(*this, storedProperties());
     PaintHandler();
 }
 
-void qelFrame::readProperties(PropertyBag& bag) { ReadFrom(*this, StoredProperties(), bag); }
+void qelFrame::readProperties(PropertyBag& bag) { ReadFrom(*this, storedProperties(), bag); }
 
-void qelFrame::writeProperties(PropertyBag& bag) const { StoredProperties().write(*this, bag); }
+void qelFrame::writeProperties(PropertyBag& bag) const { storedProperties().write(*this, bag); }
 
 } // namespace qel

@@ -90,7 +90,7 @@ public:
     const ImageHolder& PCTcolor() const { return m_picture.PCTcolor; }
     const ImageHolder& PCTgray() const { return m_picture.PCTgray; }
 
-    static const auto& StoredProperties();
+    static const auto& storedProperties();
     void initProperties() override;
     void readProperties(plat::forms::PropertyBag& bag) override;
     void writeProperties(plat::forms::PropertyBag& bag) const override;
@@ -143,7 +143,7 @@ private:
     GrayedPicture m_picture;
 };
 
-inline const auto& qelFrame::StoredProperties()
+inline const auto& qelFrame::storedProperties()
 {
     using C = qelFrame;
     using P = PropertiesOf<C>;

@@ -43,12 +43,12 @@ void qelLabel::Refresh()
 // A new label paints once its initial values are set.
 void qelLabel::initProperties()
 {
-    InitFrom(*this, StoredProperties());
+    InitFrom(*this, storedProperties());
     PaintHandler();
 }
 
 void qelLabel::readProperties(forms::PropertyBag& bag) { ReadFrom(*this, ReadOrder(), bag); }
 
-void qelLabel::writeProperties(forms::PropertyBag& bag) const { StoredProperties().write(*this, bag); }
+void qelLabel::writeProperties(forms::PropertyBag& bag) const { storedProperties().write(*this, bag); }
 
 } // namespace qel

@@ -27,7 +27,7 @@ public:
 
     void Refresh();
 
-    static const auto& StoredProperties();
+    static const auto& storedProperties();
     void initProperties() override;
     void readProperties(plat::forms::PropertyBag& bag) override;
     void writeProperties(plat::forms::PropertyBag& bag) const override;
@@ -69,7 +69,7 @@ inline const auto& qelLabel::BorderProperties()
     return table;
 }
 
-inline const auto& qelLabel::StoredProperties()
+inline const auto& qelLabel::storedProperties()
 {
     static const auto table = join(AutoSizeProperty(), BorderProperties(), CaptionProperties(), AlignmentProperty(), DrawingFlags());
     return table;

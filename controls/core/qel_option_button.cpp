@@ -86,13 +86,13 @@ void qelOptionButton::ChooseGroup()
 // A new button takes its group from the buttons already placed, then paints.
 void qelOptionButton::initProperties()
 {
-    InitFrom(*this, StoredProperties());
+    InitFrom(*this, storedProperties());
     ChooseGroup();
     PaintHandler();
 }
 
 void qelOptionButton::readProperties(plat::forms::PropertyBag& bag) { ReadFrom(*this, ReadOrder(), bag); }
 
-void qelOptionButton::writeProperties(plat::forms::PropertyBag& bag) const { StoredProperties().write(*this, bag); }
+void qelOptionButton::writeProperties(plat::forms::PropertyBag& bag) const { storedProperties().write(*this, bag); }
 
 } // namespace qel

@@ -25,7 +25,7 @@ public:
     // The window of the form or frame the button sits in.
     plat::win::HWND ContainerHwnd() const;
 
-    static const auto& StoredProperties();
+    static const auto& storedProperties();
     void initProperties() override;
     void readProperties(plat::forms::PropertyBag& bag) override;
     void writeProperties(plat::forms::PropertyBag& bag) const override;
@@ -57,7 +57,7 @@ inline const auto& qelOptionButton::GroupProperty()
     return table;
 }
 
-inline const auto& qelOptionButton::StoredProperties()
+inline const auto& qelOptionButton::storedProperties()
 {
     static const auto table = join(CaptionProperties(), ValueProperty(), GroupProperty(), AlignmentProperty(), DrawingFlags());
     return table;

@@ -4,12 +4,12 @@ namespace qel {
 
 void qelToggleButton::initProperties()
 {
-    InitFrom(*this, StoredProperties());
+    InitFrom(*this, storedProperties());
     PaintHandler();
 }
 
-void qelToggleButton::readProperties(plat::forms::PropertyBag& bag) { ReadFrom(*this, StoredProperties(), bag); }
+void qelToggleButton::readProperties(plat::forms::PropertyBag& bag) { ReadFrom(*this, storedProperties(), bag); }
 
-void qelToggleButton::writeProperties(plat::forms::PropertyBag& bag) const { StoredProperties().write(*this, bag); }
+void qelToggleButton::writeProperties(plat::forms::PropertyBag& bag) const { storedProperties().write(*this, bag); }
 
 } // namespace qel

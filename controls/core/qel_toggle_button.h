@@ -20,7 +20,7 @@ public:
     bool Value() const { return m_pushed; }
     void setValue(bool on) { Store(m_pushed, on); }
 
-    static const auto& StoredProperties()
+    static const auto& storedProperties()
     {
         using T = qelToggleButton;
         static const auto table = ButtonProperties<false>(PropertiesOf<T>::property("Value", &T::Value, &T::setValue, false).pages());

@@ -411,12 +411,12 @@ void qelBar::PicturePress(int button, int x, int y)
 
 void qelBar::initProperties()
 {
-    InitFrom(*this, StoredProperties());
+    InitFrom(*this, storedProperties());
     Redraw();
 }
 
-void qelBar::readProperties(forms::PropertyBag& bag) { ReadFrom(*this, StoredProperties(), bag); }
+void qelBar::readProperties(forms::PropertyBag& bag) { ReadFrom(*this, storedProperties(), bag); }
 
-void qelBar::writeProperties(forms::PropertyBag& bag) const { StoredProperties().write(*this, bag); }
+void qelBar::writeProperties(forms::PropertyBag& bag) const { storedProperties().write(*this, bag); }
 
 } // namespace qel

@@ -130,7 +130,7 @@ public:
     int FilledColumns() const { return m_filledColumns; }
     bool Drawn() const { return m_imageCurrent; }
 
-    static const auto& StoredProperties();
+    static const auto& storedProperties();
     void initProperties() override;
     void readProperties(plat::forms::PropertyBag& bag) override;
     void writeProperties(plat::forms::PropertyBag& bag) const override;
@@ -193,7 +193,7 @@ private:
 // In the order they are written. Reading and a new bar follow it: Min before Max (Max is taken
 // only above Min) and both before Value (kept within them); DisplayBorder and BorderStyle, which
 // size the inner surface, before BackPicture, which is drawn on it.
-inline const auto& qelBar::StoredProperties()
+inline const auto& qelBar::storedProperties()
 {
     using B = qelBar;
     using P = PropertiesOf<B>;

@@ -349,7 +349,7 @@ void qelListBox::UnCheckAll()
 
 void qelListBox::initProperties()
 {
-    InitFrom(*this, StoredProperties());
+    InitFrom(*this, storedProperties());
     m_imageCurrent = true;
     PaintHandler();
 }
@@ -367,6 +367,6 @@ void qelListBox::readProperties(forms::PropertyBag& bag)
         m_vs->LaunchKeyMouseEvents();
 }
 
-void qelListBox::writeProperties(forms::PropertyBag& bag) const { StoredProperties().write(*this, bag); }
+void qelListBox::writeProperties(forms::PropertyBag& bag) const { storedProperties().write(*this, bag); }
 
 } // namespace qel

@@ -165,7 +165,7 @@ public:
 
     // The stored properties, in the order they are written: those a load reads before it gives
     // the bar its settings, then the rest.
-    static const auto& StoredProperties();
+    static const auto& storedProperties();
     void initProperties() override;
     void readProperties(plat::forms::PropertyBag& bag) override;
     void writeProperties(plat::forms::PropertyBag& bag) const override;
@@ -312,7 +312,7 @@ inline const auto& qelListBox::PropertiesAfterBar()
     return table;
 }
 
-inline const auto& qelListBox::StoredProperties()
+inline const auto& qelListBox::storedProperties()
 {
     static const auto table = join(PropertiesBeforeBar(), PropertiesAfterBar());
     return table;

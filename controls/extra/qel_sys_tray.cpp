@@ -167,15 +167,15 @@ void qelSysTray::TearDown()
 
 void qelSysTray::onRemoved() { TearDown(); }
 
-void qelSysTray::initProperties() { StoredProperties().init(*this); }
+void qelSysTray::initProperties() { storedProperties().init(*this); }
 
 void qelSysTray::readProperties(forms::PropertyBag& bag)
 {
-    StoredProperties().read(*this, bag);
+    storedProperties().read(*this, bag);
     StartSubclass();
 }
 
-void qelSysTray::writeProperties(forms::PropertyBag& bag) const { StoredProperties().write(*this, bag); }
+void qelSysTray::writeProperties(forms::PropertyBag& bag) const { storedProperties().write(*this, bag); }
 
 void qelSysTray::DrawFace(gfx::DeviceContext& dc, int w, int h)
 {

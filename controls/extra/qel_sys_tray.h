@@ -52,7 +52,7 @@ public:
     // The highest index of the arrays (0 at creation).
     int32_t UpperIndex() const { return int32_t(m_inTrayFlags.size()) - 1; }
 
-    static const auto& StoredProperties();
+    static const auto& storedProperties();
     void initProperties() override;
     void readProperties(plat::forms::PropertyBag& bag) override;
     void writeProperties(plat::forms::PropertyBag& bag) const override;
@@ -79,7 +79,7 @@ private:
     bool m_tornDown = false;
 };
 
-inline const auto& qelSysTray::StoredProperties()
+inline const auto& qelSysTray::storedProperties()
 {
     using S = qelSysTray;
     using P = PropertiesOf<S>;

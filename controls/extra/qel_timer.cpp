@@ -66,11 +66,11 @@ void qelTimer::FireTimer()
 
 void qelTimer::onRemoved() { Stop(); }
 
-void qelTimer::initProperties() { StoredProperties().init(*this); }
+void qelTimer::initProperties() { storedProperties().init(*this); }
 
-void qelTimer::readProperties(forms::PropertyBag& bag) { StoredProperties().read(*this, bag); }
+void qelTimer::readProperties(forms::PropertyBag& bag) { storedProperties().read(*this, bag); }
 
-void qelTimer::writeProperties(forms::PropertyBag& bag) const { StoredProperties().write(*this, bag); }
+void qelTimer::writeProperties(forms::PropertyBag& bag) const { storedProperties().write(*this, bag); }
 
 void qelTimer::DrawFace(gfx::DeviceContext& dc, int w, int h)
 {

@@ -36,7 +36,7 @@ public:
     plat::win::TimerId TimerId() const { return m_timerId; }
     bool Running() const { return m_timerId != 0; }
 
-    static const auto& StoredProperties();
+    static const auto& storedProperties();
     void initProperties() override;
     void readProperties(plat::forms::PropertyBag& bag) override;
     void writeProperties(plat::forms::PropertyBag& bag) const override;
@@ -59,7 +59,7 @@ private:
 // In the order they are written; reading and a new timer follow it. Only a timer read again
 // while it already holds an interval sees that order, and only in passing: it ends running
 // exactly when the layout's Enabled and Interval say so, at the layout's period.
-inline const auto& qelTimer::StoredProperties()
+inline const auto& qelTimer::storedProperties()
 {
     using T = qelTimer;
     using P = PropertiesOf<T>;

@@ -148,13 +148,13 @@ void qelUpDown::DrawMaxArrowLook()
 
 void qelUpDown::initProperties()
 {
-    InitFrom(*this, StoredProperties());
+    InitFrom(*this, storedProperties());
     PaintHandler();
     m_timer1.setEnabled(true);
 }
 
-void qelUpDown::readProperties(forms::PropertyBag& bag) { ReadFrom(*this, StoredProperties(), bag); }
+void qelUpDown::readProperties(forms::PropertyBag& bag) { ReadFrom(*this, storedProperties(), bag); }
 
-void qelUpDown::writeProperties(forms::PropertyBag& bag) const { StoredProperties().write(*this, bag); }
+void qelUpDown::writeProperties(forms::PropertyBag& bag) const { storedProperties().write(*this, bag); }
 
 } // namespace qel

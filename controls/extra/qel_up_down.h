@@ -31,7 +31,7 @@ public:
     // Draws the whole control; nothing while UnRefreshControl is True.
     void Refresh();
 
-    static const auto& StoredProperties();
+    static const auto& storedProperties();
     void initProperties() override;
     void readProperties(plat::forms::PropertyBag& bag) override;
     void writeProperties(plat::forms::PropertyBag& bag) const override;
@@ -61,7 +61,7 @@ private:
 
 // In the order they are written; reading and a new control follow it. Max before Min before
 // Value: each bound is taken only while Value lies within the current one.
-inline const auto& qelUpDown::StoredProperties()
+inline const auto& qelUpDown::storedProperties()
 {
     using U = qelUpDown;
     using P = PropertiesOf<U>;

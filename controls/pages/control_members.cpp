@@ -24,7 +24,7 @@ Table LabelMembers()
 {
     using C = qelLabel;
     Table t;
-    t.bindPages<C>(C::StoredProperties());
+    t.bindPages<C>(C::storedProperties());
     // Stored as "Autosize", so the pages' name is bound apart.
     t.bind<C>("AutoSize", &C::AutoSize, &C::setAutoSize);
     return t;
@@ -34,7 +34,7 @@ Table LabelMembers()
 Table ListBoxMembers()
 {
     Table t;
-    t.bindPages<qelListBox>(qelListBox::StoredProperties());
+    t.bindPages<qelListBox>(qelListBox::storedProperties());
     return t;
 }
 
@@ -42,20 +42,20 @@ const std::map<std::string, Table, std::less<>>& Tables()
 {
     static const std::map<std::string, Table, std::less<>> tables = [] {
         std::map<std::string, Table, std::less<>> m;
-        m["qelCheck"].bindPages<qelCheck>(qelCheck::StoredProperties());
-        m["qelOptionButton"].bindPages<qelOptionButton>(qelOptionButton::StoredProperties());
+        m["qelCheck"].bindPages<qelCheck>(qelCheck::storedProperties());
+        m["qelOptionButton"].bindPages<qelOptionButton>(qelOptionButton::storedProperties());
         // Stored as a byte, but a page's number goes to the setter whole, so the setter refuses
         // one outside 0-255.
         m["qelOptionButton"].bind<qelOptionButton>("Group", &qelOptionButton::Group, &qelOptionButton::setGroup);
-        m["qelFrame"].bindPages<qelFrame>(qelFrame::StoredProperties());
+        m["qelFrame"].bindPages<qelFrame>(qelFrame::storedProperties());
         m["qelLabel"] = LabelMembers();
-        m["qelCommand"].bindPages<qelCommand>(qelCommand::StoredProperties());
-        m["qelToggleButton"].bindPages<qelToggleButton>(qelToggleButton::StoredProperties());
-        m["qelBar"].bindPages<qelBar>(qelBar::StoredProperties());
-        m["qelUpDown"].bindPages<qelUpDown>(qelUpDown::StoredProperties());
-        m["qelHScroll"].bindPages<qelHScroll>(qelHScroll::StoredProperties());
-        m["qelVScroll"].bindPages<qelVScroll>(qelVScroll::StoredProperties());
-        m["qelSysTray"].bindPages<qelSysTray>(qelSysTray::StoredProperties());
+        m["qelCommand"].bindPages<qelCommand>(qelCommand::storedProperties());
+        m["qelToggleButton"].bindPages<qelToggleButton>(qelToggleButton::storedProperties());
+        m["qelBar"].bindPages<qelBar>(qelBar::storedProperties());
+        m["qelUpDown"].bindPages<qelUpDown>(qelUpDown::storedProperties());
+        m["qelHScroll"].bindPages<qelHScroll>(qelHScroll::storedProperties());
+        m["qelVScroll"].bindPages<qelVScroll>(qelVScroll::storedProperties());
+        m["qelSysTray"].bindPages<qelSysTray>(qelSysTray::storedProperties());
         m["qelListBox"] = ListBoxMembers();
         return m;
     }();

@@ -2,6 +2,7 @@
 #include "platform/forms/colors.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/property_bag.h"
+#include "platform/forms/property_table.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/window/api.h"
 #include "platform/window/messages.h"
@@ -56,30 +57,41 @@ void PageCheckBox::setBackColor(uint32_t color)
     Draw();
 }
 
+// The fields are set without a repaint each: the box paints once they all are. A new box keeps
+// its back colour.
+const auto& PageCheckBox::storedProperties()
+{
+    using P = forms::PropertiesOf<PageCheckBox>;
+    static const auto table = forms::propertyTable(
+        P::property(
+            "Caption", [](const PageCheckBox& c) { return c.m_caption; },
+            [](PageCheckBox& c, std::string caption) { c.m_caption = std::move(caption); },
+            [](const PageCheckBox& c) { return c.name(); }),
+        P::propertyAs<int32_t>(
+            "Value", [](const PageCheckBox& c) { return int32_t(c.m_value); }, [](PageCheckBox& c, int32_t value) { c.m_value = value; },
+            int32_t(0)),
+        P::property(
+            "Font", [](const PageCheckBox& c) { return c.m_font; },
+            [](PageCheckBox& c, forms::FontDesc font) { c.m_font = std::move(font); }, forms::ambientFont<PageCheckBox>()),
+        P::property(
+            "BackColor", [](const PageCheckBox& c) { return c.m_backColor; },
+            [](PageCheckBox& c, uint32_t color) { c.m_backColor = color; }, uint32_t(forms::kColorButtonFace), forms::keepsItsValue));
+    return table;
+}
+
 void PageCheckBox::initProperties()
 {
-    m_caption = name();
-    m_value = 0;
-    m_font = ambient().font;
+    storedProperties().init(*this);
     Draw();
 }
 
 void PageCheckBox::readProperties(forms::PropertyBag& bag)
 {
-    m_caption = bag.readProperty("Caption", name());
-    m_value = bag.readProperty("Value", int32_t(0));
-    m_font = bag.readProperty("Font", ambient().font);
-    m_backColor = bag.readProperty("BackColor", uint32_t(forms::kColorButtonFace));
+    storedProperties().read(*this, bag);
     Draw();
 }
 
-void PageCheckBox::writeProperties(forms::PropertyBag& bag) const
-{
-    bag.writeProperty("Caption", m_caption, name());
-    bag.writeProperty("Value", int32_t(m_value), int32_t(0));
-    bag.writeProperty("Font", m_font, ambient().font);
-    bag.writeProperty("BackColor", m_backColor, uint32_t(forms::kColorButtonFace));
-}
+void PageCheckBox::writeProperties(forms::PropertyBag& bag) const { storedProperties().write(*this, bag); }
 
 void PageCheckBox::Toggle()
 {

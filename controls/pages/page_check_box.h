@@ -37,6 +37,7 @@ protected:
     void onPlaced() override { Draw(); }
 
 private:
+    static const auto& storedProperties();
     void Toggle();
     void Draw();
 

@@ -7,7 +7,7 @@ namespace qel {
 
 using namespace plat::win;
 
-ArrowStepControl::ArrowStepControl() : m_timer1([this] { Timer1Tick(); }) {}
+ArrowStepControl::ArrowStepControl() : m_timer1([this] { return hwnd(); }, [this] { Timer1Tick(); }) {}
 
 ArrowStepControl::~ArrowStepControl() = default;
 
@@ -83,7 +83,7 @@ void ArrowStepControl::setMouseInterval(int32_t ms)
 void ArrowStepControl::onPlaced()
 {
     DrawnControl::onPlaced();
-    m_timer1.setOwner(hwnd());
+    m_timer1.restart();
 }
 
 // --- the buttons ---

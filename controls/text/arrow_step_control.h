@@ -1,7 +1,7 @@
 #pragma once
 #include "controls/core/drawn_control.h"
 #include "controls/text/fixed_point.h"
-#include "controls/text/window_timer.h"
+#include "platform/window/window_timer.h"
 #include <cstdint>
 #include <functional>
 
@@ -63,7 +63,7 @@ public:
     // --- state, for hosts and tests ---
     ArrowState MinArrowState() const { return m_minArrowState; }
     ArrowState MaxArrowState() const { return m_maxArrowState; }
-    const WindowTimer& Timer1() const { return m_timer1; }
+    const plat::win::WindowTimer& Timer1() const { return m_timer1; }
 
 protected:
     ArrowStepControl();
@@ -126,7 +126,7 @@ protected:
 
     ArrowState m_minArrowState = ArrowNormal;
     ArrowState m_maxArrowState = ArrowNormal;
-    WindowTimer m_timer1;
+    plat::win::WindowTimer m_timer1;
 
 private:
     // Only while Enabled: a pressed button steps once more.

@@ -547,7 +547,7 @@ void qelTextBox::setVScroll(const qelPrivateScroll& settings)
 
 void qelTextBox::initProperties()
 {
-    InitFrom(*this, StoredProperties());
+    InitFrom(*this, storedProperties());
     PaintHandler();
 }
 
@@ -555,7 +555,7 @@ void qelTextBox::readProperties(PropertyBag& bag)
 {
     BeginLoading();
     // The fonts first: the text is laid out, and its lines counted, in the font it is read with.
-    StoredProperties().readFirst(*this, bag, {"Font", "LegendFont"});
+    storedProperties().readFirst(*this, bag, {"Font", "LegendFont"});
     m_loading = false;
     DrawTextBox();
     StartSubclass();
@@ -565,6 +565,6 @@ void qelTextBox::readProperties(PropertyBag& bag)
     }
 }
 
-void qelTextBox::writeProperties(PropertyBag& bag) const { StoredProperties().write(*this, bag); }
+void qelTextBox::writeProperties(PropertyBag& bag) const { storedProperties().write(*this, bag); }
 
 } // namespace qel

@@ -190,7 +190,7 @@ public:
     int HSUnitPixels() const;
 
     // The stored properties, in the order they are written.
-    static const auto& StoredProperties();
+    static const auto& storedProperties();
 
     void initProperties() override;
     void readProperties(plat::forms::PropertyBag& bag) override;
@@ -278,7 +278,7 @@ private:
     bool m_skipHSChange = false;
 };
 
-inline const auto& qelTextBox::StoredProperties()
+inline const auto& qelTextBox::storedProperties()
 {
     using T = qelTextBox;
     using P = PropertiesOf<T>;

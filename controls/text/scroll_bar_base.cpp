@@ -21,7 +21,7 @@ int32_t toInt32(double v)
 
 ScrollBarBase::ScrollBarBase(ScrollAxis axis)
     : m_axis(axis)
-    , m_timer2([this] { Timer2Tick(); })
+    , m_timer2([this] { return hwnd(); }, [this] { Timer2Tick(); })
 {
 }
 
@@ -90,7 +90,7 @@ void ScrollBarBase::UpdateThumb()
 void ScrollBarBase::onPlaced()
 {
     ArrowStepControl::onPlaced();
-    m_timer2.setOwner(hwnd());
+    m_timer2.restart();
 }
 
 void ScrollBarBase::OnResized()
@@ -117,7 +117,7 @@ void ScrollBarBase::OnResized()
 
 void ScrollBarBase::initProperties()
 {
-    InitFrom(*this, StoredProperties(m_axis));
+    InitFrom(*this, storedProperties(m_axis));
     PaintHandler();
     m_timer1.setEnabled(true);
     m_timer2.setEnabled(true);
@@ -128,7 +128,7 @@ void ScrollBarBase::initProperties()
 void ScrollBarBase::readProperties(PropertyBag& bag)
 {
     BeginLoading();
-    StoredProperties(m_axis).read(*this, bag);
+    storedProperties(m_axis).read(*this, bag);
     m_loading = false;
     Refresh();
     if (!Embedded())
@@ -136,6 +136,6 @@ void ScrollBarBase::readProperties(PropertyBag& bag)
     OnResized();
 }
 
-void ScrollBarBase::writeProperties(PropertyBag& bag) const { StoredProperties(m_axis).write(*this, bag); }
+void ScrollBarBase::writeProperties(PropertyBag& bag) const { storedProperties(m_axis).write(*this, bag); }
 
 } // namespace qel

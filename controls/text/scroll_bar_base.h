@@ -54,14 +54,14 @@ public:
     bool Hovered() const { return m_mouseInside; }
     bool LeaveSeen() const { return m_leaveSeen; }
     bool SkipRepaint() const { return m_imageCurrent; }
-    const WindowTimer& Timer2() const { return m_timer2; }
+    const plat::win::WindowTimer& Timer2() const { return m_timer2; }
 
     // The nearest multiple of 15 at or above a whole number of twips: Int((x + 14) / 15) × 15.
     static Fixed RoundUpToPixel(Fixed x);
 
     // The stored properties of a bar along `axis`, in the order they are written (its thumb's
     // length is ScrollWidth or ScrollHeight).
-    static const auto& StoredProperties(ScrollAxis axis);
+    static const auto& storedProperties(ScrollAxis axis);
 
     void initProperties() override;
     void readProperties(plat::forms::PropertyBag& bag) override;
@@ -138,7 +138,7 @@ private:
     int32_t m_thumbLength = 0;
     int32_t m_lastPointerPos = 0;
     int32_t m_pageDirection = 0;
-    WindowTimer m_timer2;
+    plat::win::WindowTimer m_timer2;
 };
 
 inline auto ScrollBarBase::BarProperties(std::string_view thumbKey)
@@ -162,7 +162,7 @@ inline auto ScrollBarBase::BarProperties(std::string_view thumbKey)
     return join(FirstBarProperties<B>(), own);
 }
 
-inline const auto& ScrollBarBase::StoredProperties(ScrollAxis axis)
+inline const auto& ScrollBarBase::storedProperties(ScrollAxis axis)
 {
     static const auto horizontal = BarProperties("ScrollWidth");
     static const auto vertical = BarProperties("ScrollHeight");

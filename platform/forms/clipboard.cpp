@@ -25,12 +25,6 @@ std::string Clipboard::getText()
     return port ? port->clipboardText().value_or(std::string()) : std::string();
 }
 
-bool Clipboard::hasText()
-{
-    win::BackendPort* port = backend();
-    return port && port->clipboardText().has_value();
-}
-
 void Clipboard::clear()
 {
     if (win::BackendPort* port = backend())

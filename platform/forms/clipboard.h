@@ -10,7 +10,6 @@ class Clipboard {
 public:
     static void setText(std::string text);
     static std::string getText();
-    static bool hasText();
     static void clear();
 };
 

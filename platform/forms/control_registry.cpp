@@ -18,12 +18,4 @@ std::unique_ptr<Control> ControlRegistry::create(std::string_view className) con
     return it == m_factories.end() ? nullptr : it->second();
 }
 
-std::vector<std::string> ControlRegistry::classNames() const
-{
-    std::vector<std::string> out;
-    for (const auto& [name, f] : m_factories)
-        out.push_back(name);
-    return out;
-}
-
 } // namespace plat::forms

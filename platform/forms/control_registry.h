@@ -27,7 +27,6 @@ public:
     bool contains(std::string_view className) const;
     // Null for a class nobody registered.
     std::unique_ptr<Control> create(std::string_view className) const;
-    std::vector<std::string> classNames() const;
 
 private:
     std::map<std::string, Factory, std::less<>> m_factories;

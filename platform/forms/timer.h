@@ -1,5 +1,8 @@
 #pragma once
 #include "platform/forms/control.h"
+#include "platform/window/window_timer.h"
+
+#include <algorithm>
 #include <functional>
 
 namespace plat::forms {
@@ -9,14 +12,13 @@ namespace plat::forms {
 class Timer : public Control {
 public:
     Timer();
-    ~Timer() override;
     std::string className() const override { return "Timer"; }
 
-    int interval() const { return m_interval; }
-    void setInterval(int ms);
-    bool enabled() const override { return m_enabled; }
-    void setEnabled(bool enabled) override;
-    bool isRunning() const { return m_running; }
+    int interval() const { return m_timer.interval(); }
+    void setInterval(int ms) { m_timer.setInterval(std::max(0, ms)); }
+    bool enabled() const override { return m_timer.enabled(); }
+    void setEnabled(bool enabled) override { m_timer.setEnabled(enabled); }
+    bool isRunning() const { return m_timer.running(); }
 
     std::function<void()> onTimer;
 
@@ -25,19 +27,15 @@ public:
 
 protected:
     bool hasWindow() const override { return false; }
-    void onPlaced() override { restart(); }
-    void onRemoved() override { stop(); }
+    void onPlaced() override { m_timer.restart(); }
+    void onRemoved() override { m_timer.stop(); }
 
 private:
     static const auto& storedProperties();
-    void restart();
-    void stop();
+    // The form's window, which carries the timer; none in design mode.
+    win::HWND ownerWindow() const;
 
-    int m_interval = 0;
-    bool m_enabled = true;
-    bool m_running = false;
-    win::HWND m_owner = 0; // the form's window, which carries the system timer
-    win::TimerId m_id;
+    win::WindowTimer m_timer;
 };
 
 } // namespace plat::forms

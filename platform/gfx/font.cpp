@@ -49,20 +49,6 @@ Font Font::withEscapement(int tenthsOfDegree) const
     return f;
 }
 
-Font Font::withUnderline(bool on) const
-{
-    Font f = *this;
-    f.m_request.underline = on;
-    return f;
-}
-
-Font Font::withStrikeout(bool on) const
-{
-    Font f = *this;
-    f.m_request.strikeout = on;
-    return f;
-}
-
 int Font::advance(char32_t codePoint) const
 {
     if (!m_face || codePoint < 0x20)

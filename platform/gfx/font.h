@@ -81,10 +81,8 @@ public:
     bool underline() const { return m_request.underline; }
     bool strikeout() const { return m_request.strikeout; }
 
-    // The same face with another escapement, underline or strike-through.
+    // The same face with another escapement.
     Font withEscapement(int tenthsOfDegree) const;
-    Font withUnderline(bool on) const;
-    Font withStrikeout(bool on) const;
 
     int advance(char32_t codePoint) const;
     int width(std::u32string_view text) const;

@@ -102,11 +102,6 @@ void FreeTypeFace::computeMetrics()
     }
 }
 
-bool FreeTypeFace::hasGlyph(char32_t codePoint) const
-{
-    return FT_Get_Char_Index(m_face, FT_ULong(codePoint)) != 0;
-}
-
 const Glyph& FreeTypeFace::glyph(char32_t codePoint)
 {
     if (sys::isUnreadableByteMark(codePoint))

@@ -37,7 +37,6 @@ public:
     const Glyph& glyph(char32_t codePoint) override;
     std::string family() const override { return m_file.family; }
     std::string file() const override { return m_file.file; }
-    bool hasGlyph(char32_t codePoint) const;
     size_t cachedGlyphs() const { return m_cache.size(); }
 
 private:

@@ -44,11 +44,6 @@ void SetWindowTransparentToMouse(HWND hwnd, bool transparent)
 }
 HWND WindowFromPoint(gfx::Point p) { return sys().windowFromPoint(p); }
 gfx::Point ClientToScreen(HWND hwnd, gfx::Point p) { return sys().toScreen(hwnd, p); }
-gfx::Point ScreenToClient(HWND hwnd, gfx::Point p)
-{
-    gfx::Point o = sys().toScreen(hwnd, {0, 0});
-    return {p.x - o.x, p.y - o.y};
-}
 
 WndProc SetWindowProc(HWND hwnd, WndProc proc) { return sys().setProc(hwnd, std::move(proc)); }
 LRESULT CallWindowProc(const WndProc& proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -90,7 +85,6 @@ gfx::Surface& WindowImage(HWND hwnd) { return sys().image(hwnd); }
 void SetWindowBlend(HWND hwnd, Blend blend, gfx::Color key) { sys().setBlend(hwnd, blend, key); }
 void ImageChanged(HWND hwnd, std::optional<gfx::Rect> part) { sys().imageChanged(hwnd, part); }
 void InvalidateRect(HWND hwnd) { sys().invalidate(hwnd); }
-void UpdateWindow(HWND hwnd) { sys().update(hwnd); }
 
 int GetSystemMetrics(int index)
 {
@@ -110,16 +104,6 @@ int GetSystemMetrics(int index)
     }
 }
 
-void* GetWindowUserData(HWND hwnd)
-{
-    const Window* w = sys().get(hwnd);
-    return w ? w->userData : nullptr;
-}
-void SetWindowUserData(HWND hwnd, void* data)
-{
-    if (Window* w = sys().get(hwnd))
-        w->userData = data;
-}
 
 void RunModalLoop(HWND modal, const std::function<bool()>& done) { sys().runModal(modal, done); }
 int64_t GetTickCountUs() { return sys().clock().nowUs(); }

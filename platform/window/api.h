@@ -28,7 +28,6 @@ void SetWindowRgn(HWND hwnd, std::optional<gfx::Region> region);
 void SetWindowTransparentToMouse(HWND hwnd, bool transparent);
 HWND WindowFromPoint(gfx::Point screenPoint);
 gfx::Point ClientToScreen(HWND hwnd, gfx::Point p);
-gfx::Point ScreenToClient(HWND hwnd, gfx::Point p);
 
 // Installs a window procedure and returns the one it replaced (SetWindowLong with GWL_WNDPROC).
 WndProc SetWindowProc(HWND hwnd, WndProc proc);
@@ -60,11 +59,8 @@ void SetWindowBlend(HWND hwnd, Blend blend, gfx::Color key = 0);
 // Tells the compositor that the window's persistent image changed.
 void ImageChanged(HWND hwnd, std::optional<gfx::Rect> part = std::nullopt);
 void InvalidateRect(HWND hwnd);
-void UpdateWindow(HWND hwnd);
 
 int GetSystemMetrics(int index);
-void* GetWindowUserData(HWND hwnd);
-void SetWindowUserData(HWND hwnd, void* data);
 
 // Nested loop until `done` (or the window goes away); the rest of the program keeps running.
 void RunModalLoop(HWND modal, const std::function<bool()>& done);

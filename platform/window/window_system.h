@@ -41,7 +41,6 @@ struct Window {
     Blend blend = Blend::Opaque;
     gfx::Color colorKey = 0;
     WndProc proc;
-    void* userData = nullptr;
     bool destroying = false;
 };
 

@@ -8,7 +8,8 @@ namespace dialogs::test {
 
 // Installed in place of the loaded board's view: the match routines' side goes on to the board,
 // and what a setup dialog reads of the board comes from here and what it changes is written down,
-// so a test sees that the dialog reaches the board through the view alone.
+// so a test sees that the dialog reaches the board through the view alone. The display routines
+// the dialog calls go to the board itself: a test sees them in its controls.
 class BoardViewStandIn final : public scoreboard::ScoreboardView {
 public:
     explicit BoardViewStandIn(scoreboard::ScoreboardView& board) : m_board(board) { scoreboard::setScoreboardView(this); }
@@ -20,11 +21,6 @@ public:
     bool rosters = true;
     std::vector<std::string> calls;
 
-    void ShowCommandBar() override { m_board.ShowCommandBar(); }
-    void HideCommandBar() override { m_board.HideCommandBar(); }
-    void ResetClockDisplay() override { m_board.ResetClockDisplay(); }
-    void ShowScores() override { m_board.ShowScores(); }
-    void ShowPeriod() override { m_board.ShowPeriod(); }
     void hidePeriodReport() override { m_board.hidePeriodReport(); }
     void setStartButtonCaption(std::string_view text) override { m_board.setStartButtonCaption(text); }
     void stopClockTimers() override { m_board.stopClockTimers(); }

@@ -185,7 +185,6 @@ class CountingBoard final : public scoreboard::ScoringBoard {
 public:
     bool periodReportVisible() const override { return false; }
     void startPause() override { ++startPauses; }
-    void ShowScores() override {}
     void setScoreSoundTimer(bool) override {}
     bool typingFieldFocused() const override { return false; }
     int startPauses = 0;

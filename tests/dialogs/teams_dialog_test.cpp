@@ -516,6 +516,9 @@ TEST_F(TeamsDialogTest, TheDialogReadsAndChangesTheBoardThroughItsViewAlone)
     EXPECT_FALSE(dialogLoaded());
     EXPECT_EQ(view.calls, (std::vector<std::string>{"hideRosters", "setTeamNameColors", "reloadRostersSoon"}));
     EXPECT_EQ(view.teamNames, (scoreboard::TeamNameColors{0x010101, 0x00FFFF, 0x030303, 0x040404}));
+    // The names go to the board by the display routine, past the view.
+    EXPECT_EQ(control<qel::qelLabel>("ballname", 0).Caption(), "飞虎队");
+    EXPECT_EQ(control<qel::qelLabel>("ballname", 1).Caption(), "Eagles");
 }
 
 TEST_F(TeamsDialogTest, ApplySetsTheMatchTeamsAndTheBoardShowsTheirRosters)

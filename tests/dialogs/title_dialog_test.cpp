@@ -147,11 +147,14 @@ TEST_F(TitleDialogTest, TheDialogReadsAndChangesTheTitleColoursThroughTheBoardsV
     EXPECT_EQ(dialog().icon(), view.icon);
     const uint32_t boardShadow = control<qel::qelLabel>("titxt", 0).ForeColor();
 
+    typeInto(part<qelTextBox>("v1"), "决赛");
     answerColors({0x3366CC});
     click("colab", 1);
     clickButton("ok");
 
     EXPECT_FALSE(dialogLoaded());
+    ASSERT_NE(user().matchTitle.find("决赛"), std::string::npos);
+    EXPECT_EQ(control<qel::qelLabel>("titxt", 1).Caption(), user().matchTitle) << "the title goes to the board by the display routine";
     EXPECT_EQ(view.calls, std::vector<std::string>{"setTitleColors"});
     EXPECT_EQ(view.title.title, 0x112233u);
     EXPECT_EQ(view.title.shadow, 0x3366CCu);

@@ -73,12 +73,11 @@ protected:
         session.settle();
 
         MainClockBoard::Hooks hooks;
-        hooks.ResetClockDisplay = [this] { ++resetClockDisplays; };
         hooks.matchMode = [this] { ++matchModes; };
         hooks.scoreSheet = [this] { ++scoreSheets; };
         hooks.inshowfame = [this] { notices.push_back(user().noticeText); };
         hooks.setMatchBlinkPhase = [this](bool phase) { blinkPhase = phase; };
-        hooks.ShowPeriod = hooks.ShowPeriodTable = hooks.leaveLiveMode = hooks.pauseMusic = [] { };
+        hooks.leaveLiveMode = hooks.pauseMusic = [] { };
         hooks.liveModeOn = hooks.musicPlaying = [] { return false; };
         mainClock = std::make_unique<MainMatchClock>(form, hooks, dates);
         setProgramSoundListener([this](std::string_view name) { sounds.push_back(std::string(name)); });
@@ -130,7 +129,7 @@ protected:
     forms::Form form{"main", ""};
     plat::sys::FixedDateSource dates{plat::sys::LocalDateTime{2026, 3, 1, 9, 0, 5}};
     std::unique_ptr<MainMatchClock> mainClock;
-    int resetClockDisplays = 0, matchModes = 0, scoreSheets = 0;
+    int matchModes = 0, scoreSheets = 0;
     bool blinkPhase = false;
     std::vector<std::string> notices;
     std::vector<std::string> sounds;
@@ -184,7 +183,6 @@ TEST_F(MainClockBoardTest, AClickOnTheStartButtonRunsThePeriodOnTheControls)
     EXPECT_EQ(hex(form.get<forms::Line>("Line11", 2).borderColor()), "&H404040");
     EXPECT_EQ(ok().Caption(), "开始");
     EXPECT_EQ(clockColor(), "&HFF00");
-    EXPECT_EQ(resetClockDisplays, 1);
 
     // The start command during the report only plays its sound.
     clickOk();

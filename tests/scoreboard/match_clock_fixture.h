@@ -141,9 +141,7 @@ public:
     void bringClockPanelToFront() override { }
     void inshowfame() override { notices.push_back(user().noticeText); }
 
-    // ScoreboardView, with the display routines of the clock and the period.
-    void ShowCommandBar() override { }
-    void HideCommandBar() override { }
+    // The display routines of the clock and the period.
     void ResetClockDisplay() override
     {
         MatchState& s = user();
@@ -156,8 +154,9 @@ public:
         }
         clockColor = s.clockSeconds <= 9 ? 0xFF : 0xFF00;
     }
-    void ShowScores() override { }
     void ShowPeriod() override { }
+
+    // ScoreboardView
     void stopClockTimers() override
     {
         stopTimer(ClockTimer::Timer2);

@@ -65,33 +65,7 @@ TEST_F(ResetMatchTest, UpdatesTheScoreboardInOrder)
     user() = afterLastPeriod();
     ResetMatch();
     EXPECT_EQ(view.calls,
-        (std::vector<std::string>{"hide look", "ok=开始", "stop Timer2 Timer3", "ResetClockDisplay", "ShowScores",
-            "ShowPeriod", "hide addtimelab"}));
-}
-
-TEST_F(ResetMatchTest, TheDisplayRoutinesSeeTheResetState)
-{
-    class ScoresView final : public DialogSideStub {
-    public:
-        int shownA = -1, shownPeriod = -1;
-        int32_t clockAtReset = -1;
-        void ShowCommandBar() override { }
-        void HideCommandBar() override { }
-        void ResetClockDisplay() override { clockAtReset = user().clockSeconds; }
-        void ShowScores() override { shownA = user().scoreA; }
-        void ShowPeriod() override { shownPeriod = user().periodNumber; }
-        void hidePeriodReport() override { }
-        void setStartButtonCaption(std::string_view) override { }
-        void stopClockTimers() override { }
-        void hideOvertimeLabels() override { }
-        void showScoreBacklight(bool) override { }
-    } view;
-    setScoreboardView(&view);
-    user() = afterLastPeriod();
-    ResetMatch();
-    EXPECT_EQ(view.clockAtReset, 600);
-    EXPECT_EQ(view.shownA, 0);
-    EXPECT_EQ(view.shownPeriod, 1);
+        (std::vector<std::string>{"hide look", "ok=开始", "stop Timer2 Timer3", "hide addtimelab"}));
 }
 
 using FreshMatchOnTheBoardTest = BoardTest;

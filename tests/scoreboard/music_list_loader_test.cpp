@@ -85,6 +85,15 @@ TEST_F(MusicListLoaderTest, AnEmptyOrMissingFolderLeavesNoTrack)
     EXPECT_EQ(countText(), "共:0首");
 }
 
+TEST_F(MusicListLoaderTest, AMissingFolderIsMadeWhereItWasAskedFor)
+{
+    std::filesystem::remove_all(path("music"));
+    LoadMusicList(path("tracks"));
+    EXPECT_TRUE(std::filesystem::is_directory(path("tracks")));
+    EXPECT_FALSE(std::filesystem::exists(path("music")));
+    EXPECT_EQ(countText(), "共:0首");
+}
+
 TEST_F(MusicListLoaderTest, TheBoardsLoadFillsTheList)
 {
     board->unload();

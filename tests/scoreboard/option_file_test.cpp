@@ -1,9 +1,10 @@
-#include "program_folder_fixture.h"
-#include "recording_view.h"
+#include "board_fixture.h"
 
 #include "scoreboard/default_files.h"
 #include "scoreboard/option_file.h"
 
+#include "controls/core/qel_command.h"
+#include "platform/media/alpha_image.h"
 #include "platform/system/file_replace.h"
 
 namespace scoreboard::test {
@@ -69,16 +70,27 @@ TEST_F(OptionFileTest, MissingFileReadsAsNoLines)
     EXPECT_TRUE(tree().empty());
 }
 
-TEST_F(OptionFileTest, CommandBarAndBacklightFollowTheirSwitches)
+using OptionFileOnTheBoardTest = BoardTest;
+
+TEST_F(OptionFileOnTheBoardTest, CommandBarAndBacklightFollowTheirSwitches)
 {
-    RecordingView view;
-    setScoreboardView(&view);
+    loadBoard();
+    // The score buttons `v1` and the backlights `backw` 1 and 2, as shown.
+    const auto shown = [this] {
+        std::string bits;
+        for (int i = 0; i < 4; ++i)
+            bits += control<qel::qelCommand>("v1", i).visible() ? '1' : '0';
+        for (int i : {1, 2})
+            bits += control<plat::media::AlphaImage>("backw", i).visible() ? '1' : '0';
+        return bits;
+    };
     std::filesystem::create_directory(path("date"));
     ASSERT_TRUE(plat::sys::replaceTextFile(path("date/system.db"), defaultSystemLines()));
     readOptionFile();
+    EXPECT_EQ(shown(), "111111");
     writeBytes(path("date/system.db"), "a\r\nb\r\nc\r\nd\r\ncommnum=False\r\nf\r\nnumback=False\r\n");
     readOptionFile();
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"ShowCommandBar", "show backw", "HideCommandBar", "hide backw"}));
+    EXPECT_EQ(shown(), "000000");
 }
 
 } // namespace

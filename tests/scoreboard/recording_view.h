@@ -11,11 +11,6 @@ class RecordingView final : public DialogSideStub {
 public:
     std::vector<std::string> calls;
 
-    void ShowCommandBar() override { calls.push_back("ShowCommandBar"); }
-    void HideCommandBar() override { calls.push_back("HideCommandBar"); }
-    void ResetClockDisplay() override { calls.push_back("ResetClockDisplay"); }
-    void ShowScores() override { calls.push_back("ShowScores"); }
-    void ShowPeriod() override { calls.push_back("ShowPeriod"); }
     void hidePeriodReport() override { calls.push_back("hide look"); }
     void setStartButtonCaption(std::string_view text) override { calls.push_back("ok=" + std::string(text)); }
     void stopClockTimers() override { calls.push_back("stop Timer2 Timer3"); }

@@ -31,7 +31,7 @@ std::function<void(Hooks&)> clear(F Hooks::*hook)
 CommandBarHooks givenCommandBarHooks()
 {
     CommandBarHooks h;
-    h.fillOptionsPanel = h.showPeriodTable = h.leaveLiveMode = [] { };
+    h.fillOptionsPanel = h.leaveLiveMode = [] { };
     h.liveModeOn = [] { return false; };
     h.notice = [](std::string_view) { };
     return h;
@@ -89,9 +89,6 @@ TEST_F(BoardTest, APartMadeWithoutARequiredHookNamesItAndTheHook)
     using Clock = MainClockBoard::Hooks;
     using Operation = MainOperation::Hooks;
     const MissingHook cases[] = {
-        {"MainClockBoard", "ResetClockDisplay", clockWithout(&Clock::ResetClockDisplay)},
-        {"MainClockBoard", "ShowPeriod", clockWithout(&Clock::ShowPeriod)},
-        {"MainClockBoard", "ShowPeriodTable", clockWithout(&Clock::ShowPeriodTable)},
         {"MainClockBoard", "matchMode", clockWithout(&Clock::matchMode)},
         {"MainClockBoard", "scoreSheet", clockWithout(&Clock::scoreSheet)},
         {"MainClockBoard", "inshowfame", clockWithout(&Clock::inshowfame)},
@@ -107,7 +104,6 @@ TEST_F(BoardTest, APartMadeWithoutARequiredHookNamesItAndTheHook)
         {"MainOperation", "liveModeOn", operationWithout(&Operation::liveModeOn)},
         {"MainOperation", "leaveLiveMode", operationWithout(&Operation::leaveLiveMode)},
         {"CommandBar", "fillOptionsPanel", commandBarWithout(&CommandBarHooks::fillOptionsPanel)},
-        {"CommandBar", "showPeriodTable", commandBarWithout(&CommandBarHooks::showPeriodTable)},
         {"CommandBar", "liveModeOn", commandBarWithout(&CommandBarHooks::liveModeOn)},
         {"CommandBar", "leaveLiveMode", commandBarWithout(&CommandBarHooks::leaveLiveMode)},
         {"CommandBar", "notice", commandBarWithout(&CommandBarHooks::notice)},

@@ -1,7 +1,9 @@
-#include "program_folder_fixture.h"
+#include "board_fixture.h"
 
 #include "scoreboard/program_sound.h"
 #include "scoreboard/score_keys.h"
+
+#include "controls/core/qel_label.h"
 
 #include <string>
 #include <vector>
@@ -15,22 +17,22 @@ class FakeScoringBoard final : public ScoringBoard {
 public:
     bool report = false;
     int startPauses = 0;
-    int showScores = 0;
     bool soundTimer = false;
     bool typing = false;
 
     bool periodReportVisible() const override { return report; }
     void startPause() override { ++startPauses; }
-    void ShowScores() override { ++showScores; }
     void setScoreSoundTimer(bool on) override { soundTimer = on; }
     bool typingFieldFocused() const override { return typing; }
 };
 
-class ScoreKeysTest : public ProgramFolderTest {
+// The keys on a fake board, with `main` loaded for the score display they refresh.
+class ScoreKeysTest : public BoardTest {
 protected:
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
+        BoardTest::SetUp();
+        loadBoard();
         MatchState& s = user();
         s.keyStartPause = 13;
         s.keyAddA = 49;
@@ -44,13 +46,27 @@ protected:
     void TearDown() override
     {
         setProgramSoundListener({});
-        ProgramFolderTest::TearDown();
+        BoardTest::TearDown();
     }
+
+    // The score labels `ballnumber` emptied, so that a refresh shows.
+    void blankScores()
+    {
+        for (int i = 0; i < 4; ++i)
+            control<qel::qelLabel>("ballnumber", i).setCaption("");
+    }
+    // What they show: "" while blank, else team A's score and team B's.
+    std::string shownScores()
+    {
+        const std::string a = control<qel::qelLabel>("ballnumber", 0).Caption();
+        return a.empty() ? a : a + ":" + control<qel::qelLabel>("ballnumber", 1).Caption();
+    }
+    std::string score() const { return std::to_string(user().scoreA) + ":" + std::to_string(user().scoreB); }
 
     std::vector<std::string> takeSounds() { return std::exchange(sounds, {}); }
 
-    FakeScoringBoard board;
-    ScoreKeys keys{ board };
+    FakeScoringBoard scoring;
+    ScoreKeys keys{ scoring };
     std::vector<std::string> sounds;
 };
 
@@ -78,7 +94,7 @@ protected:
                 EXPECT_EQ(keys.keyDown(step.key, step.press == Press::Repeat), step.consumed);
             EXPECT_EQ(user().scoreA, step.scoreA);
             EXPECT_EQ(user().scoreB, step.scoreB);
-            EXPECT_EQ(board.startPauses, step.startPauses);
+            EXPECT_EQ(scoring.startPauses, step.startPauses);
             EXPECT_EQ(takeSounds(), step.sounds);
         }
     }
@@ -143,7 +159,7 @@ TEST_F(ScoreKeySteps, OverlappingPressesOfDifferentKeysEachAct)
 // box and F1 pressed there change no score. The start key and the function keys still act.
 TEST_F(ScoreKeySteps, ScoreKeysTypedIntoAFieldChangeNoScore)
 {
-    board.typing = true;
+    scoring.typing = true;
     using enum Press;
     run({
         { kKey1, Down, false, 0, 0, 0, { comm } }, // like any key not bound: refreshes, may sound
@@ -156,7 +172,7 @@ TEST_F(ScoreKeySteps, ScoreKeysTypedIntoAFieldChangeNoScore)
         { kEnter, Down, true, 0, 0, 1, {} },
         { kEnter, Up, false, 0, 0, 1, {} },
     });
-    board.typing = false;
+    scoring.typing = false;
     keys.keyUp(kF1);
     run({ { kF1, Down, true, 0, 0, 1, {} }, { kKey2, Down, true, 0, 1, 1, {} } });
 }
@@ -165,21 +181,21 @@ TEST_F(ScoreKeysTest, EveryActingKeyRefreshesTheScoresAndMayPlayTheSound)
 {
     for (int key : { kKeyA, kEnter, kKey1 }) {
         SCOPED_TRACE(key);
-        board.showScores = 0;
+        blankScores();
         keys.scoreSoundTimerTick();
-        EXPECT_FALSE(board.soundTimer);
+        EXPECT_FALSE(scoring.soundTimer);
         keys.keyDown(key);
         keys.keyUp(key);
-        EXPECT_EQ(board.showScores, 1);
+        EXPECT_EQ(shownScores(), score());
         EXPECT_EQ(takeSounds(), (std::vector<std::string>{ "sound\\comm.wav" }));
-        EXPECT_TRUE(board.soundTimer);
+        EXPECT_TRUE(scoring.soundTimer);
         EXPECT_FALSE(keys.soundArmed());
     }
     // Function keys play their own sound only.
     keys.scoreSoundTimerTick();
-    board.showScores = 0;
+    blankScores();
     keys.keyDown(kF6);
-    EXPECT_EQ(board.showScores, 0);
+    EXPECT_EQ(shownScores(), "");
     EXPECT_EQ(takeSounds(), (std::vector<std::string>{ "sound\\nbaf.wav" }));
     EXPECT_TRUE(keys.keyReady());
 }
@@ -196,7 +212,7 @@ TEST_F(ScoreKeysTest, OneScoreSoundPerTwoSeconds)
     EXPECT_EQ(takeSounds().size(), 1u);
     keys.scoreSoundTimerTick();
     EXPECT_TRUE(keys.soundArmed());
-    EXPECT_FALSE(board.soundTimer);
+    EXPECT_FALSE(scoring.soundTimer);
     keys.scoreButton(0);
     EXPECT_EQ(takeSounds().size(), 1u);
 
@@ -231,7 +247,7 @@ TEST_F(ScoreKeysTest, ScoresStayWithin0And999)
             user().scoreA = c.a;
             user().scoreB = c.b;
             keys.scoreSoundTimerTick();
-            board.showScores = 0;
+            blankScores();
             if (byButton) {
                 keys.scoreButton(c.button);
             } else {
@@ -241,7 +257,7 @@ TEST_F(ScoreKeysTest, ScoresStayWithin0And999)
             EXPECT_EQ(user().scoreA, c.afterA);
             EXPECT_EQ(user().scoreB, c.afterB);
             // Unchanged at a limit, still refreshed and still sounding.
-            EXPECT_EQ(board.showScores, 1);
+            EXPECT_EQ(shownScores(), score());
             EXPECT_EQ(takeSounds().size(), 1u);
         }
     }
@@ -249,7 +265,8 @@ TEST_F(ScoreKeysTest, ScoresStayWithin0And999)
 
 TEST_F(ScoreKeysTest, DuringThePeriodReportNothingActsAndEveryKeyGoesOn)
 {
-    board.report = true;
+    scoring.report = true;
+    blankScores();
     for (int key : { kKey1, kF1, kKey2, kF2, kEnter, kF5, kKeyA }) {
         EXPECT_FALSE(keys.keyDown(key));
         keys.keyUp(key);
@@ -258,8 +275,8 @@ TEST_F(ScoreKeysTest, DuringThePeriodReportNothingActsAndEveryKeyGoesOn)
         keys.scoreButton(button);
     EXPECT_EQ(user().scoreA, 0);
     EXPECT_EQ(user().scoreB, 0);
-    EXPECT_EQ(board.startPauses, 0);
-    EXPECT_EQ(board.showScores, 0);
+    EXPECT_EQ(scoring.startPauses, 0);
+    EXPECT_EQ(shownScores(), "");
     EXPECT_TRUE(takeSounds().empty());
     EXPECT_TRUE(keys.keyReady());
 }
@@ -270,7 +287,7 @@ TEST_F(ScoreKeysTest, WithKeyboardScoringOffEveryKeyGoesOnToTheFocusedControl)
     for (int key : { kKey1, kF1, kEnter, kF5, kSpace })
         EXPECT_FALSE(keys.keyDown(key));
     EXPECT_EQ(user().scoreA, 0);
-    EXPECT_EQ(board.startPauses, 0);
+    EXPECT_EQ(scoring.startPauses, 0);
     EXPECT_TRUE(takeSounds().empty());
     // The buttons still score.
     keys.scoreButton(0);
@@ -289,10 +306,10 @@ TEST_F(ScoreKeysTest, ReboundKeysFollowTheMatchState)
     EXPECT_EQ(user().scoreA, 1);
     EXPECT_TRUE(keys.keyDown(kSpace));
     keys.keyUp(kSpace);
-    EXPECT_EQ(board.startPauses, 1);
+    EXPECT_EQ(scoring.startPauses, 1);
     EXPECT_FALSE(keys.keyDown(kEnter));
     keys.keyUp(kEnter);
-    EXPECT_EQ(board.startPauses, 1);
+    EXPECT_EQ(scoring.startPauses, 1);
 }
 
 TEST_F(ScoreKeysTest, KeyonRunsOnlyTheStartKey)
@@ -300,9 +317,9 @@ TEST_F(ScoreKeysTest, KeyonRunsOnlyTheStartKey)
     for (int16_t code : { kKey1, kF1, kKeyA, kF5 })
         keys.keyon(code);
     EXPECT_EQ(user().scoreA, 0);
-    EXPECT_EQ(board.startPauses, 0);
+    EXPECT_EQ(scoring.startPauses, 0);
     keys.keyon(kEnter);
-    EXPECT_EQ(board.startPauses, 1);
+    EXPECT_EQ(scoring.startPauses, 1);
     EXPECT_TRUE(takeSounds().empty());
 }
 

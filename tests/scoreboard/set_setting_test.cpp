@@ -1,7 +1,8 @@
-#include "program_folder_fixture.h"
-#include "recording_view.h"
+#include "board_fixture.h"
 
 #include "scoreboard/settings_store.h"
+
+#include "controls/core/qel_command.h"
 
 #include <functional>
 
@@ -138,15 +139,18 @@ TEST_F(SetSettingTest, EndBellIsOnlyEverSwitchedOn)
     }
 }
 
-TEST_F(SetSettingTest, ScoreButtonsSwitchShowsOrHidesTheCommandBar)
+using SetSettingOnTheBoardTest = BoardTest;
+
+TEST_F(SetSettingOnTheBoardTest, ScoreButtonsSwitchShowsOrHidesTheCommandBar)
 {
-    RecordingView view;
-    setScoreboardView(&view);
-    SetSetting("commnum", "True");
-    SetSetting("commnum", "False");
-    SetSetting("commnum", "yes");
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"ShowCommandBar", "HideCommandBar", "HideCommandBar"}));
-    EXPECT_FALSE(user().optScoreButtons);
+    loadBoard();
+    const std::vector<std::pair<const char*, bool>> cases{{"True", true}, {"False", false}, {"True", true}, {"yes", false}};
+    for (const auto& [value, shown] : cases) {
+        SetSetting("commnum", value);
+        EXPECT_EQ(user().optScoreButtons, shown) << value;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(control<qel::qelCommand>("v1", i).visible(), shown) << value << " button " << i;
+    }
 }
 
 } // namespace

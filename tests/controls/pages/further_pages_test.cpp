@@ -178,7 +178,7 @@ TEST_F(PagesTest, TheListBoxBarPageWritesTheSettingsButNeverMinMaxOrValue)
     EXPECT_TRUE(host.Apply()) << (host.Failures().empty() ? "" : host.Failures().front());
     EXPECT_FALSE(list.VS().EnableWheel());
     EXPECT_EQ(list.VS().MouseInterval(), 120);
-    EXPECT_EQ(list.VS().Timer1().Interval(), 120);
+    EXPECT_EQ(list.VS().Timer1().interval(), 120);
     EXPECT_EQ(list.VS().SmallChange(), Currency::fromInteger(2));
     EXPECT_EQ(list.VS().LargeChange(), Currency::fromInteger(6));
     EXPECT_EQ(list.VS().WheelChange(), Currency::fromInteger(4));

@@ -50,7 +50,7 @@ TEST_F(ScrollBarInputTest, ArrowPressStepsThenRepeatsEveryIntervalUntilRelease)
     session.mouseUp(kMinArrow, kY);
     EXPECT_EQ(log.take(), Log{"MouseUp 1"});
     EXPECT_EQ(bar->MinArrowState(), ArrowHover);
-    EXPECT_FALSE(bar->Timer1().Enabled());
+    EXPECT_FALSE(bar->Timer1().enabled());
     session.advance(500);
     EXPECT_EQ(log.take(), Log{});
     EXPECT_EQ(bar->Value(), Whole(46));
@@ -89,12 +89,12 @@ TEST_F(ScrollBarInputTest, HoldingThePageAreaPagesPastThePointerToTheEnd)
     press(kMaxPage);
     EXPECT_EQ(log.take(), (Log{"Change 60", "MouseDown 1"}));
     EXPECT_EQ(bar->PageDirection(), 1);
-    EXPECT_TRUE(bar->Timer2().Enabled());
+    EXPECT_TRUE(bar->Timer2().enabled());
     session.advance(100);
     EXPECT_EQ(log.take(), Log{"Change 70"});
     session.advance(300);
     EXPECT_EQ(log.take(), (Log{"Change 80", "Change 90", "Change 100"}));
-    EXPECT_FALSE(bar->Timer2().Enabled()) << "Value reached Max";
+    EXPECT_FALSE(bar->Timer2().enabled()) << "Value reached Max";
     session.advance(300);
     EXPECT_EQ(log.take(), Log{});
     session.mouseUp(kMaxPage, kY);
@@ -108,7 +108,7 @@ TEST_F(ScrollBarInputTest, ReleaseEndsPaging)
     EXPECT_EQ(bar->PageDirection(), -1);
     session.mouseUp(kMinPage, kY);
     EXPECT_EQ(bar->PageDirection(), 0);
-    EXPECT_FALSE(bar->Timer2().Enabled());
+    EXPECT_FALSE(bar->Timer2().enabled());
     log.take();
     session.advance(500);
     EXPECT_EQ(log.take(), Log{});

@@ -32,8 +32,8 @@ TEST_F(ScrollBarModelTest, ANewBarRunsFromZeroToHundredAtFifty)
     EXPECT_TRUE(bar.EnableWheel());
     EXPECT_FALSE(bar.UnRefreshControl());
     EXPECT_FALSE(bar.Subclassed()) << "a newly placed bar is not subclassed";
-    EXPECT_TRUE(bar.Timer1().Enabled());
-    EXPECT_TRUE(bar.Timer2().Enabled());
+    EXPECT_TRUE(bar.Timer1().enabled());
+    EXPECT_TRUE(bar.Timer2().enabled());
 }
 
 TEST_F(ScrollBarModelTest, ValueLetRaisesChangeWithTheOldValueThenClamps)
@@ -182,8 +182,8 @@ TEST_F(ScrollBarModelTest, MouseIntervalSetsBothTimersWithoutRepainting)
     qelHScroll& bar = place<qelHScroll>("bar", 10, 10, 134, 17);
     ASSERT_TRUE(bar.SkipRepaint());
     bar.setMouseInterval(40);
-    EXPECT_EQ(bar.Timer1().Interval(), 40);
-    EXPECT_EQ(bar.Timer2().Interval(), 40);
+    EXPECT_EQ(bar.Timer1().interval(), 40);
+    EXPECT_EQ(bar.Timer2().interval(), 40);
     EXPECT_TRUE(bar.SkipRepaint()) << "no repaint";
     bar.setSmallChange(Whole(2));
     EXPECT_TRUE(bar.SkipRepaint()) << "a repainting Let draws and sets the flag again";

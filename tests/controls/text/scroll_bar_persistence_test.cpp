@@ -23,7 +23,7 @@ TEST_F(ScrollBarPersistenceTest, EmptyStoredDataGivesTheDefaultsAndSubclasses)
     EXPECT_EQ(bar.MouseInterval(), 100);
     EXPECT_FALSE(bar.UnRefreshControl());
     EXPECT_TRUE(bar.Subclassed());
-    EXPECT_FALSE(bar.Timer1().Enabled()) << "only a newly placed bar switches its timers on";
+    EXPECT_FALSE(bar.Timer1().enabled()) << "only a newly placed bar switches its timers on";
     PropertyBag written;
     bar.writeProperties(written);
     EXPECT_TRUE(written.empty()) << "values equal to their defaults are not stored";
