@@ -262,6 +262,10 @@ protected:
         return program.waitFor(test_support::kGenerousDeadline);
     }
 
+    // The X server ends, as when the session is cut off under the board.
+    void endTheDisplay() { m_xvfb.reset(); }
+    const std::string& displayName() const { return m_display; }
+
     void TearDown() override
     {
         m_program.reset();
@@ -284,6 +288,22 @@ TEST_F(SignalOnTheScreenTest, EachEndSignalOnTheBoardClosesItAndWritesTheSetting
         program.sendSignal(signal);
         expectClosedWithTheSettings(program.waitFor(test_support::kGenerousDeadline));
     }
+}
+
+// The X server gone under the board: it closes as on an end signal, with one line of its own
+// instead of the X library's (one for each of its connections) and its status 1.
+TEST_F(SignalOnTheScreenTest, TheDisplayGoneClosesTheBoardAsAnEndSignalDoes)
+{
+    putOnlyTheEditedConfig();
+    StartedProgram& program = startOnTheScreen();
+    const std::string display = displayName();
+    endTheDisplay();
+    const ProgramRun run = program.waitFor(test_support::kGenerousDeadline);
+    ASSERT_TRUE(run.ended) << "still running without its display";
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read("date/config.db"), kSavedConfig);
+    EXPECT_EQ(run.err, "ball: the display " + display + " went away; it closes\n");
 }
 
 TEST_F(SignalOnTheScreenTest, ATitleAppliedInTheDialogSurvivesKillTerm)
