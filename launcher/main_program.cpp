@@ -12,11 +12,12 @@ int main()
     plat::backend::PlatformOptions options;
     options.programName = "main";
     options.fullscreen = false;
-    std::unique_ptr<plat::backend::Platform> platform = plat::backend::Platform::start(options);
-    if (!platform->fallbackReason().empty()) {
-        // A board started here would run hidden and hold the data folder, and the next launcher
-        // from the desktop would switch the display for a board that cannot start.
-        std::fprintf(stderr, "main: no display to switch (%s); the board is not started\n", platform->fallbackReason().c_str());
+    std::unique_ptr<plat::backend::Platform> platform;
+    try {
+        platform = plat::backend::Platform::start(options);
+    } catch (const plat::backend::NoDisplay& noDisplay) {
+        // A board started here could not show itself either.
+        std::fprintf(stderr, "main: no display to switch (%s); the board is not started\n", noDisplay.what());
         return 1;
     }
     launcher::LauncherProgram program;

@@ -24,11 +24,19 @@ int main()
     plat::win::EndSignals endSignals;
     plat::backend::PlatformOptions options;
     options.programName = "ball";
-    std::unique_ptr<plat::backend::Platform> platform = plat::backend::Platform::start(options);
-    if (!platform->fallbackReason().empty())
-        std::fprintf(stderr, "ball: running without a display (%s)\n", platform->fallbackReason().c_str());
+    std::unique_ptr<plat::backend::Platform> platform;
     try {
-        scoreboard::BallProgram program(scoreboard::systemStartupServices());
+        platform = plat::backend::Platform::start(options);
+    } catch (const plat::backend::NoDisplay& noDisplay) {
+        // A board nobody sees would hold the data folder: every launcher would find it running.
+        std::fprintf(stderr, "ball: no display to show the board on (%s); it does not start\n", noDisplay.what());
+        return 1;
+    }
+    // In the headless session nobody can answer a message box: what the start-up refuses is
+    // told on standard error alone, and the program ends at once.
+    const bool boxesAnswered = !platform->isHeadless();
+    try {
+        scoreboard::BallProgram program(scoreboard::systemStartupServices(boxesAnswered));
         program.takeEndSignals(platform->windows());
         if (!program.start())
             return program.refusedStartStatus();
@@ -36,8 +44,10 @@ int main()
     } catch (const plat::forms::LayoutError& error) {
         // A layout the start-up check passed and a form still refused: say which, then end.
         std::fprintf(stderr, "ball: %s\n", error.what());
-        plat::forms::DisplaySizedScreen displaySized;
-        plat::forms::msgBox(scoreboard::unreadableLayoutText(error), plat::forms::vbOKOnly | plat::forms::vbCritical, "系统提示");
+        if (boxesAnswered) {
+            plat::forms::DisplaySizedScreen displaySized;
+            plat::forms::msgBox(scoreboard::unreadableLayoutText(error), plat::forms::vbOKOnly | plat::forms::vbCritical, "系统提示");
+        }
         return 1;
     } catch (const plat::win::LoopStalled& stalled) {
         // Headless, a box waits for an answer nobody can give.

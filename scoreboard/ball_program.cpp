@@ -68,9 +68,11 @@ bool BallProgram::start()
     return true;
 }
 
-StartupServices systemStartupServices()
+StartupServices systemStartupServices(bool boxesAnswered)
 {
     StartupServices services;
+    if (!boxesAnswered)
+        return services;
     services.message = [](std::string_view text, std::string_view title, StartupMessageIcon icon) {
         namespace forms = plat::forms;
         const int style = forms::vbOKOnly | (icon == StartupMessageIcon::Stop ? forms::vbCritical : forms::vbInformation);

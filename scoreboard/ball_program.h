@@ -18,9 +18,10 @@ public:
     // stored form layout cannot be read (told in a message box naming the file); nothing else is
     // shown then and the program should end without running its loop.
     bool start();
-    // The status the program ends with after start() refused: a failure only for an unreadable
-    // layout; the start-up's own ends (a second instance, a screen too small) are normal ends.
-    int refusedStartStatus() const { return m_layoutUnreadable ? 1 : 0; }
+    // The status the program ends with after start() refused: a failure (1) for an unreadable
+    // layout and for a data folder it cannot hold (no lock file can be made there); a second
+    // instance and a screen too small are normal ends (0).
+    int refusedStartStatus() const { return m_layoutUnreadable || m_startup.lockUnavailable() ? 1 : 0; }
     // What a signal from outside (logout, shutdown, the terminal gone) does: the board's close,
     // as the operator's would do it, without a question; before the board exists, the end.
     void endFromOutside();
@@ -39,8 +40,8 @@ private:
     StartupForm m_startup;
 };
 
-// The services of a real run: the system's date, the system's font install, the platform's
-// message boxes.
-StartupServices systemStartupServices();
+// The services of a real run: the system's date, the system's font install, and the platform's
+// message boxes where someone can answer them (`boxesAnswered`); else no box is shown.
+StartupServices systemStartupServices(bool boxesAnswered = true);
 
 } // namespace scoreboard

@@ -105,6 +105,7 @@ void StartupForm::addControls()
 void StartupForm::onLoad()
 {
     m_endsProgram = false;
+    m_lockUnavailable = false;
     m_loadDone = false;
     addControls();
     const StartupControls& c = m_bound.emplace(bindStartupControls(*this));
@@ -120,6 +121,7 @@ void StartupForm::onLoad()
         std::fprintf(stderr, "ball: no lock file can be made in the data folder %s (%s: no room, or not writable); "
                              "nothing would keep a second board off it, so this one ends\n",
             sys::programFolder().c_str(), sys::programLockPath("ball").c_str());
+        m_lockUnavailable = true;
         if (m_services.message)
             m_services.message(kLockUnavailableMessage, kStartupMessageTitle, StartupMessageIcon::Stop);
         endProgram();

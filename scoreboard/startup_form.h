@@ -41,7 +41,7 @@ struct StartupServices {
     FontInstaller installFont = plat::sys::installFont;
     // The clock font that ships (beside the programs, never in the data folder).
     std::filesystem::path clockFont = shippedClockFontPath();
-    // A message box with an OK button only, shown modally.
+    // A message box with an OK button only, shown modally; none where it is not set.
     std::function<void(std::string_view text, std::string_view title, StartupMessageIcon icon)> message;
 };
 
@@ -57,6 +57,8 @@ public:
 
     // The load decided that the program ends (another instance runs, or the screen is too small).
     bool endsProgram() const { return m_endsProgram; }
+    // It ends because no lock file could be made in the data folder.
+    bool lockUnavailable() const { return m_lockUnavailable; }
 
 protected:
     void onLoad() override;
@@ -76,6 +78,7 @@ private:
     std::optional<plat::sys::SingleInstanceLock>& m_instanceLock;
     StartupServices m_services;
     bool m_endsProgram = false;
+    bool m_lockUnavailable = false;
     bool m_loadDone = false;
     std::string m_startNotice; // a file of the start it could not read or write, told once the board shows
     std::optional<StartupControls> m_bound;

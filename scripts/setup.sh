@@ -18,7 +18,7 @@ packages=(
   xserver-xorg-core xserver-xorg-video-dummy xdotool xclip
   sox lame imagemagick
   stress-ng
-  python3-fusepy
+  fuse python3-fusepy
   lintian dpkg-dev
   zlib1g-dev
   clang libclang-rt-14-dev llvm

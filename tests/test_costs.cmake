@@ -3,6 +3,8 @@
 # alone at the end. A build folder's own measured times (Testing/Temporary/CTestCostData.txt)
 # take their place once it has run its tests. scripts/test_costs.sh writes this file anew.
 set(SCOREBOARD_TEST_COSTS
+  EndSignalsDriveTest.EachEndSignalEndsTheBoard10SecondsLaterThoughItsDiskStoppedAnswering 34.4
+  EndSignalsTest.AProcessHeldUpInTheSystemIsEndedAfterTheSignal 20.3
   DamagedFilesDriveTest.MatchSettings 17.7
   DamagedFilesDriveTest.NoReaderWaitsOnAFileThatNeverEnds 16.0
   DisplayModesOnXorg.ClosingTheBoardAnotherWayAlsoGoesBack 15.9
@@ -24,6 +26,7 @@ set(SCOREBOARD_TEST_COSTS
   DamagedFilesDriveTest.DisplayAndSoundSwitches 6.8
   MusicDriveTest.OnTheRealClockTheTonePlaysToItsEnd 6.7
   DamagedFilesDriveTest.RefereeList 6.6
+  SignalOnTheScreenTest.TheDisplayGoneClosesTheBoardAsAnEndSignalDoes 6.3
   MatchClockDriveTest.ThreePausesAtOddMillisecondsEndExactlyThePausedTimeLater 6.0
   MatchClockDriveTest.FourPeriodsThenTheRecordIsAppended 5.7
   OperatorDesktopTest.TheBuiltBallsTextBoxesUseTheDesktopsClipboard 5.7

@@ -1,4 +1,5 @@
 #include "platform/backend/end_signal_watch.h"
+#include "platform/system/x_display_loss.h"
 #include "platform/window/end_signals.h"
 
 #include <SDL2/SDL.h>
@@ -42,7 +43,10 @@ void EndSignalWatch::watch(int wakeFd)
             return;
         if (fds[0].revents)
             return;
-        if (!posted && (fds[1].revents & POLLIN) && !m_posted.exchange(true)) {
+        // Once the display is gone SDL's wake-up would write to it, on this thread, and the X
+        // library would end the program there; the loop, woken by its timers, finds the end
+        // by itself.
+        if (!posted && (fds[1].revents & POLLIN) && !sys::xDisplayLost() && !m_posted.exchange(true)) {
             SDL_Event event{};
             event.type = m_eventType;
             SDL_PushEvent(&event);

@@ -44,28 +44,29 @@ std::unique_ptr<Platform> Platform::start(const PlatformOptions& options)
     const char* forced = std::getenv("BALL_BACKEND");
     bool headless = options.headless || (forced && std::strcmp(forced, "headless") == 0);
     if (!headless) {
-        p->m_sdl = SdlBackend::open(options.screen, options.fullscreen, options.programName, p->m_fallbackReason);
+        std::string failure;
+        p->m_sdl = SdlBackend::open(options.screen, options.fullscreen, options.programName, failure);
         if (p->m_sdl && showsNothingUnasked(SDL_GetCurrentVideoDriver())) {
             p->m_sdl.reset();
-            p->m_fallbackReason = noDisplayReason();
+            failure = noDisplayReason();
         }
-        if (p->m_sdl) {
-            p->m_windows = std::make_unique<win::WindowSystem>(*p->m_sdl, options.screen);
-            p->m_sdl->attach(p->m_windows.get());
-            // The real display's modes where X11 offers them; otherwise one that only records.
-            auto modes = sys::openXrandrDisplayModes();
-            if (!modes) {
-                gfx::Size d = p->m_sdl->displaySize();
-                modes = std::make_unique<sys::RecordedDisplayModes>(sys::DisplaySize{d.width, d.height});
-            }
-            sys::installDisplayModes(std::move(modes));
-            // The desktop's system tray, on X11 (none elsewhere: the tray icons then show nothing).
-            if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0) {
-                std::string trayError;
-                sys::installNotificationArea(sys::X11NotificationArea::open(nullptr, options.programName, trayError));
-            }
-            return p;
+        if (!p->m_sdl)
+            throw NoDisplay(failure);
+        p->m_windows = std::make_unique<win::WindowSystem>(*p->m_sdl, options.screen);
+        p->m_sdl->attach(p->m_windows.get());
+        // The real display's modes where X11 offers them; otherwise one that only records.
+        auto modes = sys::openXrandrDisplayModes();
+        if (!modes) {
+            gfx::Size d = p->m_sdl->displaySize();
+            modes = std::make_unique<sys::RecordedDisplayModes>(sys::DisplaySize{d.width, d.height});
         }
+        sys::installDisplayModes(std::move(modes));
+        // The desktop's system tray, on X11 (none elsewhere: the tray icons then show nothing).
+        if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0) {
+            std::string trayError;
+            sys::installNotificationArea(sys::X11NotificationArea::open(nullptr, options.programName, trayError));
+        }
+        return p;
     }
     p->m_headless = std::make_unique<HeadlessBackend>(options.realClock);
     p->m_windows = std::make_unique<win::WindowSystem>(*p->m_headless, options.screen);

@@ -1,8 +1,10 @@
 #include "platform/backend/sdl_backend.h"
 #include "platform/backend/end_signal_watch.h"
+#include "platform/backend/sdl_display_loss.h"
 #include "platform/backend/sdl_keymap.h"
 #include "platform/backend/sdl_screen_watch.h"
 #include "platform/backend/sdl_video_drivers.h"
+#include "platform/system/x_display_loss.h"
 #include "platform/window/messages.h"
 #include "platform/window/virtual_keys.h"
 #include "platform/window/window_system.h"
@@ -48,6 +50,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(gfx::Size logical, bool fullscreen,
         return nullptr;
     }
     SDL_StopTextInput();
+    endOnDisplayLoss(b->m_window);
     b->m_screenWatch = std::make_unique<SdlScreenWatch>(b->m_window);
     b->m_endSignalEvent = SDL_RegisterEvents(1);
     if (b->m_endSignalEvent != Uint32(-1))
@@ -58,6 +61,10 @@ std::unique_ptr<SdlBackend> SdlBackend::open(gfx::Size logical, bool fullscreen,
 SdlBackend::~SdlBackend()
 {
     m_endSignalWatch.reset();
+    // A display that went away is left as it is: closing SDL's connections to it would end the
+    // program in the X library, with its own words and status.
+    if (sys::xDisplayLost())
+        return;
     if (m_window)
         SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

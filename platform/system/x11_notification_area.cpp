@@ -1,4 +1,5 @@
 #include "platform/system/x11_notification_area.h"
+#include "platform/system/x_display_loss.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -177,6 +178,7 @@ std::unique_ptr<X11NotificationArea> X11NotificationArea::open(const char* displ
         error = std::string("cannot open the X display ") + (displayName ? displayName : (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(none)"));
         return nullptr;
     }
+    surviveXDisplayLoss(d);
     return std::unique_ptr<X11NotificationArea>(new X11NotificationArea(d, std::move(programName)));
 }
 

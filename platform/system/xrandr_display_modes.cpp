@@ -1,4 +1,5 @@
 #include "platform/system/xrandr_display_modes.h"
+#include "platform/system/x_display_loss.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
@@ -276,6 +277,7 @@ std::unique_ptr<DisplayModes> openXrandrDisplayModes(const char* displayName)
         XCloseDisplay(display);
         return nullptr;
     }
+    surviveXDisplayLoss(display);
     return std::make_unique<XrandrDisplayModes>(display);
 }
 

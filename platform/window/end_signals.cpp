@@ -2,10 +2,15 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace plat::win {
 
@@ -15,46 +20,100 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // Time the program has to end through its close after the first signal. Whatever holds it up
 // past that (a wait in the system, a box nobody answers) does not keep it running.
-constexpr unsigned kSecondsToEnd = 10;
+constexpr auto kTimeToEnd = std::chrono::seconds(10);
 
 std::atomic<int> g_pending{0};
-std::atomic<int> g_first{0};
-int g_pipe[2] = {-1, -1};
+int g_wake[2] = {-1, -1};    // to the loop: a signal was noted
+int g_signals[2] = {-1, -1}; // to the watch thread: the signals' numbers, one byte each
+int g_stop[2] = {-1, -1};    // to the watch thread: the EndSignals goes
+// Not a static object: an exit() from anywhere while it runs must not meet a joinable thread.
+std::thread* g_watch = nullptr;
 struct sigaction g_previous[std::size(kSignals)];
-struct sigaction g_previousAlarm;
+sigset_t g_previousMask;
 
-// Only async-signal-safe calls in the handlers.
-void endNow(int)
+sigset_t endSignalSet()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : kSignals)
+        sigaddset(&set, signal);
+    return set;
+}
+
+// Runs on the watch thread, the only one that does not block the signals.
+void forwardSignal(int signal)
+{
+    const int saved = errno;
+    const char byte = char(signal);
+    // A full pipe holds more than enough notes already.
+    [[maybe_unused]] ssize_t written = ::write(g_signals[1], &byte, 1);
+    errno = saved;
+}
+
+[[noreturn]] void endNow(int signal)
 {
     const char text[] = ": not ended by its close in time after the end signal; it ends now\n";
     const char* program = program_invocation_short_name;
     [[maybe_unused]] ssize_t written = ::write(2, program, std::strlen(program));
     written = ::write(2, text, sizeof text - 1);
-    ::_exit(128 + g_first.load());
+    ::_exit(128 + signal);
 }
 
 void noteSignal(int signal)
 {
-    const int saved = errno;
     int none = 0;
     g_pending.compare_exchange_strong(none, signal);
-    none = 0;
-    if (g_first.compare_exchange_strong(none, signal))
-        ::alarm(kSecondsToEnd);
-    if (g_pipe[1] >= 0) {
-        const char byte = 1;
-        // A full pipe already wakes the loop; the byte may be dropped then.
-        [[maybe_unused]] ssize_t written = ::write(g_pipe[1], &byte, 1);
-    }
-    errno = saved;
+    const char byte = 1;
+    // A full pipe already wakes the loop; the byte may be dropped then.
+    [[maybe_unused]] ssize_t written = ::write(g_wake[1], &byte, 1);
 }
 
-void drainPipe()
+// The watch thread: takes the signals, and ends the program when its close has not by the time.
+void watch()
 {
-    if (g_pipe[0] < 0)
+    const sigset_t set = endSignalSet();
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    int first = 0;
+    std::chrono::steady_clock::time_point deadline;
+    for (;;) {
+        pollfd fds[2] = {{g_stop[0], POLLIN, 0}, {g_signals[0], POLLIN, 0}};
+        int timeoutMs = -1;
+        if (first) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                endNow(first);
+            timeoutMs = int(left.count());
+        }
+        if (::poll(fds, 2, timeoutMs) < 0 && errno != EINTR)
+            return;
+        if (fds[0].revents)
+            return;
+        char signal = 0;
+        while (::read(g_signals[0], &signal, 1) == 1) {
+            if (!first) {
+                first = signal;
+                deadline = std::chrono::steady_clock::now() + kTimeToEnd;
+            }
+            noteSignal(signal);
+        }
+    }
+}
+
+void closePipe(int (&ends)[2])
+{
+    for (int& end : ends) {
+        if (end >= 0)
+            ::close(end);
+        end = -1;
+    }
+}
+
+void drainWake()
+{
+    if (g_wake[0] < 0)
         return;
     char bytes[64];
-    while (::read(g_pipe[0], bytes, sizeof bytes) > 0) {
+    while (::read(g_wake[0], bytes, sizeof bytes) > 0) {
     }
 }
 
@@ -62,30 +121,38 @@ void drainPipe()
 
 EndSignals::EndSignals()
 {
-    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        g_pipe[0] = g_pipe[1] = -1;
+    if (::pipe2(g_wake, O_CLOEXEC | O_NONBLOCK) != 0 || ::pipe2(g_signals, O_CLOEXEC | O_NONBLOCK) != 0
+        || ::pipe2(g_stop, O_CLOEXEC) != 0) {
+        closePipe(g_wake);
+        closePipe(g_signals);
+        closePipe(g_stop);
+        return;
+    }
+    const sigset_t set = endSignalSet();
+    ::pthread_sigmask(SIG_BLOCK, &set, &g_previousMask);
     struct sigaction action {};
-    action.sa_handler = noteSignal;
+    action.sa_handler = forwardSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (size_t i = 0; i < std::size(kSignals); ++i)
         ::sigaction(kSignals[i], &action, &g_previous[i]);
-    action.sa_handler = endNow;
-    ::sigaction(SIGALRM, &action, &g_previousAlarm);
+    g_watch = new std::thread(watch);
 }
 
 EndSignals::~EndSignals()
 {
-    ::alarm(0);
-    ::sigaction(SIGALRM, &g_previousAlarm, nullptr);
-    g_first = 0;
-    for (size_t i = 0; i < std::size(kSignals); ++i)
-        ::sigaction(kSignals[i], &g_previous[i], nullptr);
-    for (int& end : g_pipe) {
-        if (end >= 0)
-            ::close(end);
-        end = -1;
+    if (g_watch) {
+        const char byte = 0;
+        [[maybe_unused]] ssize_t written = ::write(g_stop[1], &byte, 1);
+        g_watch->join();
+        delete std::exchange(g_watch, nullptr);
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            ::sigaction(kSignals[i], &g_previous[i], nullptr);
+        ::pthread_sigmask(SIG_SETMASK, &g_previousMask, nullptr);
     }
+    closePipe(g_stop);
+    closePipe(g_signals);
+    closePipe(g_wake);
     g_pending = 0;
 }
 
@@ -96,10 +163,18 @@ int takeEndSignal()
     // Taken before the pipe is emptied: a signal in between is noted again and wakes no one in
     // vain, since a byte in the pipe always comes with a note.
     const int signal = g_pending.exchange(0);
-    drainPipe();
+    drainWake();
     return signal;
 }
 
-int endSignalWakeFd() { return g_pipe[0]; }
+int endSignalWakeFd() { return g_wake[0]; }
+
+bool requestEndAsOn(int signal)
+{
+    if (g_signals[1] < 0)
+        return false;
+    forwardSignal(signal);
+    return true;
+}
 
 } // namespace plat::win

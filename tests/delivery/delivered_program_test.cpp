@@ -47,20 +47,34 @@ TEST_F(DeliveryTest, ADamagedLayoutEndsTheBuiltBallNamingTheFileWithAFailure)
     EXPECT_NE(said.find((resources / "forms/m3.json").string()), std::string::npos) << said;
 }
 
-// Started where there is no display, the built ball says so and runs on without one (SDL alone
-// would take its offscreen driver and show nothing, silently).
-TEST_F(DeliveryTest, TheBuiltBallWithoutADisplaySaysItRunsWithoutOne)
+// Started where no display can be opened (none named, or one that does not answer), the built ball
+// says so in its own words and ends with a failure, holding nothing: no lock, no data folder (SDL
+// alone would take its offscreen driver and run on, showing nothing, holding the data folder).
+TEST_F(DeliveryTest, TheBuiltBallWithoutADisplaySaysSoAndEndsHoldingNothing)
 {
-    Environment env = userEnvironment();
-    env.remove("SDL_VIDEODRIVER").remove("WAYLAND_DISPLAY").set("SDL_AUDIODRIVER", "dummy").set("BALL_HOME", scratch("home").string());
-    ChildProcess ball({ (kProgramFolder / "ball").string() }, env, scratch("ball.err").string());
-    ASSERT_TRUE(ball.started());
-    const std::string told = "ball: running without a display (DISPLAY is not set)\n";
-    EXPECT_TRUE(eventually("the message without a display",
-        [&] { return !ball.running() || readFile(scratch("ball.err")).find(told) != std::string::npos; }));
-    EXPECT_NE(readFile(scratch("ball.err")).find(told), std::string::npos) << readFile(scratch("ball.err"));
-    EXPECT_TRUE(ball.running()) << "it runs on, without a display";
-    ball.stop();
+    // A display number no server has.
+    const std::string unreachable = ":64999";
+    ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X64999"));
+    struct Case {
+        std::optional<std::string> display;
+        std::string reason;
+    };
+    for (const Case& c : { Case { std::nullopt, "DISPLAY is not set" }, Case { unreachable, "the display " + unreachable + " cannot be opened" } }) {
+        SCOPED_TRACE(c.reason);
+        const fs::path home = scratch("home");
+        Environment env = userEnvironment();
+        env.remove("SDL_VIDEODRIVER").remove("WAYLAND_DISPLAY").set("SDL_AUDIODRIVER", "dummy").set("BALL_HOME", home.string());
+        if (c.display)
+            env.set("DISPLAY", *c.display);
+        else
+            env.remove("DISPLAY");
+        ChildProcess ball({ (kProgramFolder / "ball").string() }, env, scratch("ball.err").string());
+        ASSERT_TRUE(ball.started());
+        EXPECT_EQ(ball.waitFor(kGenerousDeadline), std::optional<int>(1)) << "it ends by itself, with a failure";
+        EXPECT_EQ(readFile(scratch("ball.err")), "ball: no display to show the board on (" + c.reason + "); it does not start\n");
+        EXPECT_FALSE(fs::exists(home / "ball.lock")) << "it took the data folder";
+        EXPECT_FALSE(fs::exists(home / "date")) << "it wrote the data folder";
+    }
 }
 
 // What an operator must hear: F5's attack signal and the bell at the end of a period.

@@ -155,8 +155,8 @@ TEST_F(DisplayRecoveryOnXorg, ALauncherBesideARunningBoardLeavesTheDisplayAsItFi
 }
 
 // No display (none named, or one that does not answer), and no runtime folder either: the launcher
-// says so in its own words and ends with status 1, starting nothing; `ball` runs on headless and
-// says only its own line. The launcher from the desktop then works as ever.
+// says so in its own words and ends with status 1, starting nothing; so does `ball`, holding
+// nothing. The launcher from the desktop then works as ever.
 TEST_F(DisplayRecoveryOnXorg, TheLauncherWithoutADisplayRefusesAndTheNextOneWorks)
 {
     startServer(startingIn(XorgServer::k1920x1080));
@@ -185,13 +185,11 @@ TEST_F(DisplayRecoveryOnXorg, TheLauncherWithoutADisplayRefusesAndTheNextOneWork
         EXPECT_EQ(session->currentSize(), (Size { 1920, 1080 }));
 
         const pid_t ball = session->start(BALL_PROGRAM, environment);
-        const std::string said = "ball: running without a display (" + c.reason + ")\n";
-        EXPECT_TRUE(waitFor([&] { return session->output(ball).size() >= said.size(); }));
-        EXPECT_TRUE(waitFor([&] { return fs::exists(session->home() / "date/system.db"); })) << "it runs on headless";
-        ::kill(ball, SIGTERM);
-        EXPECT_TRUE(session->waitExit(ball).has_value());
-        EXPECT_EQ(session->output(ball), said) << "only its own words";
-        fs::remove_all(session->home() / "date");
+        EXPECT_EQ(session->waitExit(ball), std::optional<int>(1));
+        EXPECT_EQ(session->output(ball), "ball: no display to show the board on (" + c.reason + "); it does not start\n")
+            << "only its own words";
+        EXPECT_FALSE(fs::exists(session->home() / "date")) << "it ran on headless";
+        EXPECT_FALSE(fs::exists(session->home() / "ball.lock")) << "it took the data folder";
     }
 
     // On the desktop, without a runtime folder and with SDL choosing its drivers, the launcher

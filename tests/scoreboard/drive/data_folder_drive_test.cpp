@@ -453,9 +453,20 @@ TEST_F(DataFolderDriveTest, TheOptionsRewriteKeepsAFileWithValuesWrittenByHand)
     }
 }
 
-// No room for the lock file (every inode of the data folder's file system taken): the board does
-// not run as if it held the lock; it says why (standard error, a message box) and ends. Run in a mount namespace of its own
-// on a small file system; skipped where the machine allows no such mount.
+// A board that cannot hold its data folder (no lock file can be made there) does not run as if it
+// held it: it says why on standard error and ends by itself, with a failure; in the headless
+// session no message box waits for an answer nobody can give.
+void expectEndedForWantOfItsLock(const ProgramRun& run)
+{
+    ASSERT_TRUE(run.ended) << "still running without its lock";
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("no lock file can be made in the data folder"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("could not be written at the start"), std::string::npos) << "it ran as if it held the lock";
+}
+
+// No room for the lock file (every inode of the data folder's file system taken). Run in a mount
+// namespace of its own on a small file system; skipped where the machine allows no such mount.
 TEST_F(DataFolderDriveTest, ABoardWithNoRoomForItsLockEnds)
 {
     const std::string script = R"(
@@ -465,9 +476,7 @@ TEST_F(DataFolderDriveTest, ABoardWithNoRoomForItsLockEnds)
         i=0
         while (: > "$BALL_HOME/full$i") 2>/dev/null; do i=$((i+1)); done
         ls -A "$BALL_HOME" | grep -v '^full' | tr '\n' ' '; echo
-        "$0" & board=$!
-        trap 'kill -TERM $board' TERM
-        wait $board; wait $board; status=$?
+        "$0"; status=$?
         ls -A "$BALL_HOME" | grep -v '^full' | tr '\n' ' '; echo
         cat "$BALL_HOME/date/config.db"
         exit $status
@@ -476,19 +485,24 @@ TEST_F(DataFolderDriveTest, ABoardWithNoRoomForItsLockEnds)
         GTEST_SKIP() << "no unshare here";
     StartedProgram program({ "/usr/bin/unshare", "-m", "/bin/sh", "-c", script, ball() }, environment().set("BALL_BACKEND", "headless"));
     ASSERT_TRUE(program.started());
-    const std::string why = "no lock file can be made in the data folder";
-    test_support::waitUntil([&] { return program.errorSoFar().find(why) != std::string::npos || !program.running(); });
-    // The message box that says why waits for its OK, which ends the program; headless, the
-    // end signal stands in for it.
-    program.sendSignal(SIGTERM);
     const ProgramRun run = program.waitFor(test_support::kGenerousDeadline);
-    ASSERT_TRUE(run.ended);
     if (run.status == 77 || run.err.find("unshare:") != std::string::npos)
         GTEST_SKIP() << "no mount namespace here: " << run.err;
-    EXPECT_NE(run.err.find(why), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find("could not be written at the start"), std::string::npos) << "it ran as if it held the lock";
+    expectEndedForWantOfItsLock(run);
     EXPECT_EQ(lines(run.out), (std::vector<std::string> { "binlist date img ", "binlist date img ", "allname=Cup\r" }))
         << "the board left the data folder as it was\n" << run.err;
+}
+
+// A data folder it cannot use: a file stands at its name.
+TEST_F(DataFolderDriveTest, ABoardOnADataFolderItCannotUseEnds)
+{
+    std::error_code error;
+    fs::remove_all(home(), error);
+    std::ofstream(home(), std::ios::binary) << "not a folder\n";
+    StartedProgram program({ ball() }, environment().set("BALL_BACKEND", "headless"));
+    ASSERT_TRUE(program.started());
+    expectEndedForWantOfItsLock(program.waitFor(test_support::kGenerousDeadline));
+    EXPECT_EQ(readBytes(home()), "not a folder\n");
 }
 
 } // namespace

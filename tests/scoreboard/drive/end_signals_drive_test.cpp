@@ -10,8 +10,10 @@
 #include "platform/system/ansi_codec.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/vfs.h>
 
 namespace scoreboard::test {
 namespace {
@@ -63,6 +65,105 @@ TEST_F(EndSignalsDriveTest, EachEndSignalOnTheStartUpScreenClosesTheProgramAndWr
         ASSERT_TRUE(waitForTheLoad()) << program.errorSoFar();
         program.sendSignal(signal);
         expectClosedWithTheSettings(program.waitFor(test_support::kGenerousDeadline));
+    }
+}
+
+// A folder on a disk that stops answering (a share whose server went away), mounted through FUSE
+// by tests/scoreboard/drive/hanging_folder.py in `root`: what it holds is in root/backing, it is
+// mounted at root/disk. `mounted()` is false, and `why()` says why, where the machine cannot
+// mount one.
+class HangingFolder {
+public:
+    explicit HangingFolder(const fs::path& root)
+        : m_root(root)
+    {
+        if (::access("/dev/fuse", R_OK | W_OK) != 0 || ::access("/usr/bin/fusermount", X_OK) != 0) {
+            m_why = "FUSE is needed: /dev/fuse and fusermount (scripts/setup.sh installs fuse)";
+            return;
+        }
+        if (delivery::runToEnd({ "/usr/bin/python3", "-c", "import fusepy" }) != 0) {
+            m_why = "python3-fusepy is needed (scripts/setup.sh installs it)";
+            return;
+        }
+        fs::create_directories(backing());
+        fs::create_directories(mountPoint());
+        m_server = std::make_unique<StartedProgram>(
+            std::vector<std::string> { "/usr/bin/python3", script().string(), backing().string(), mountPoint().string(), stoppedMark().string() },
+            delivery::Environment());
+        test_support::waitUntil([&] { return !m_server->running() || isMounted(); });
+        if (!isMounted())
+            m_why = "no FUSE folder can be mounted here: " + m_server->errorSoFar();
+    }
+    ~HangingFolder()
+    {
+        // The server first: its end lets every call that waits on the folder fail.
+        m_server.reset();
+        m_stopper.reset();
+        delivery::runToEnd({ "/usr/bin/fusermount", "-u", "-z", mountPoint().string() });
+    }
+    HangingFolder(const HangingFolder&) = delete;
+    HangingFolder& operator=(const HangingFolder&) = delete;
+
+    bool mounted() const { return m_why.empty(); }
+    const std::string& why() const { return m_why; }
+    fs::path mountPoint() const { return m_root / "disk"; }
+    fs::path backing() const { return m_root / "backing"; }
+
+    // From now on the folder takes up no call: a call already waiting for it is never answered,
+    // the calls after it are never taken up.
+    ::testing::AssertionResult stopAnswering()
+    {
+        m_stopper = std::make_unique<StartedProgram>(
+            std::vector<std::string> { "/usr/bin/touch", (mountPoint() / ".stop-answering").string() }, delivery::Environment());
+        return test_support::eventually("the folder no longer answering", [&] { return fs::exists(stoppedMark()); });
+    }
+
+private:
+    static fs::path script()
+    {
+        const char* tree = std::getenv("SCOREBOARD_SOURCE_DIR");
+        const fs::path source = tree && *tree ? fs::path(tree) / "tests/scoreboard/drive" : fs::path(__FILE__).parent_path();
+        return source / "hanging_folder.py";
+    }
+    fs::path stoppedMark() const { return m_root / "stopped"; }
+    bool isMounted() const
+    {
+        constexpr long kFuseMagic = 0x65735546;
+        struct statfs info {};
+        return ::statfs(mountPoint().c_str(), &info) == 0 && info.f_type == kFuseMagic;
+    }
+
+    fs::path m_root;
+    std::string m_why;
+    std::unique_ptr<StartedProgram> m_server, m_stopper;
+};
+
+// The board's data disk stops answering while it runs: whatever it then does on its one thread
+// (the close's write of the settings, the record count of the status tick) waits in the system
+// for good, where no signal handler of that thread can run. Each end signal still ends it, 10 s
+// later, with 128 + the signal and its line.
+TEST_F(EndSignalsDriveTest, EachEndSignalEndsTheBoard10SecondsLaterThoughItsDiskStoppedAnswering)
+{
+    for (const int signal : kEndSignals) {
+        SCOPED_TRACE(signalName(signal));
+        HangingFolder disk(scratch(std::string("hanging-") + signalName(signal)));
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.why();
+        StartedProgram program({ ball() }, environment().set("BALL_HOME", disk.mountPoint().string()).set("BALL_BACKEND", "headless"));
+        ASSERT_TRUE(program.started());
+        ASSERT_TRUE(eventually("the settings written at the load",
+            [&] { return !program.running() || fs::exists(disk.backing() / "date/system.db"); }))
+            << program.errorSoFar();
+        ASSERT_TRUE(program.running()) << program.errorSoFar();
+        ASSERT_TRUE(disk.stopAnswering());
+        const auto signalled = std::chrono::steady_clock::now();
+        program.sendSignal(signal);
+        const ProgramRun run = program.waitFor(test_support::kGenerousDeadline);
+        ASSERT_TRUE(run.ended) << "still held on the disk after the signal: only kill -9 ends it";
+        EXPECT_GE(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(10)) << "its close had 10 s";
+        EXPECT_EQ(run.signal, 0);
+        EXPECT_EQ(run.status, 128 + signal);
+        EXPECT_EQ(run.err, "ball: not ended by its close in time after the end signal; it ends now\n");
     }
 }
 
@@ -161,6 +262,10 @@ protected:
         return program.waitFor(test_support::kGenerousDeadline);
     }
 
+    // The X server ends, as when the session is cut off under the board.
+    void endTheDisplay() { m_xvfb.reset(); }
+    const std::string& displayName() const { return m_display; }
+
     void TearDown() override
     {
         m_program.reset();
@@ -183,6 +288,22 @@ TEST_F(SignalOnTheScreenTest, EachEndSignalOnTheBoardClosesItAndWritesTheSetting
         program.sendSignal(signal);
         expectClosedWithTheSettings(program.waitFor(test_support::kGenerousDeadline));
     }
+}
+
+// The X server gone under the board: it closes as on an end signal, with one line of its own
+// instead of the X library's (one for each of its connections) and its status 1.
+TEST_F(SignalOnTheScreenTest, TheDisplayGoneClosesTheBoardAsAnEndSignalDoes)
+{
+    putOnlyTheEditedConfig();
+    StartedProgram& program = startOnTheScreen();
+    const std::string display = displayName();
+    endTheDisplay();
+    const ProgramRun run = program.waitFor(test_support::kGenerousDeadline);
+    ASSERT_TRUE(run.ended) << "still running without its display";
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read("date/config.db"), kSavedConfig);
+    EXPECT_EQ(run.err, "ball: the display " + display + " went away; it closes\n");
 }
 
 TEST_F(SignalOnTheScreenTest, ATitleAppliedInTheDialogSurvivesKillTerm)
