@@ -1,8 +1,10 @@
 #include "controls/extra/list_check_images.h"
 #include "list_box_fixture.h"
+#include "platform/system/file_system.h"
 #include <cmath>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 namespace qel::testing {
@@ -855,6 +857,43 @@ TEST_F(ListBoxTest, NamesThatAreNotUtf8ShowInTheCodePageAndKeepTheirBytes)
     EXPECT_EQ(list->List(1), "比分.txt");
     list->setDisplayEntirePath(true);
     EXPECT_EQ(list->List(1), (gbk / "比分.txt").string());
+}
+
+// Names whose bytes are neither UTF-8 nor GBK: the list shows U+FFFD for a byte without a
+// character, so every text it hands over is UTF-8 a layout can hold, and the file is still
+// reached by its bytes, through the shown name as through the item's path.
+TEST_F(ListBoxTest, NamesWithBytesWithoutCharactersShowReplacementMarksAndOpenByTheirBytes)
+{
+    struct Case {
+        std::string onDisk, shown;
+    };
+    // In the order of their bytes, as the list shows them.
+    const Case cases[] = {
+        {"a\xFF" "b.txt", "a\uFFFDb.txt"},
+        {"\xB1\xC8\xB7\xD6\xFF.txt", "比分\uFFFD.txt"},
+        {"\xC0.txt", "\uFFFD.txt"},
+        {"\xFF\xFE.txt", "\uFFFD\uFFFD.txt"},
+    };
+    for (const Case& c : cases)
+        std::ofstream(scratch / c.onDisk, std::ios::binary) << c.onDisk;
+    list->setPath(scratch.string());
+    for (const bool icons : {true, false}) {
+        list->setListType(0);
+        list->setDisplayFileIcons(icons);
+        list->setListType(1);
+        ASSERT_EQ(list->ListCount(), int32_t(std::size(cases)));
+        for (int i = 1; i <= list->ListCount(); ++i) {
+            const Case& c = cases[i - 1];
+            EXPECT_EQ(list->List(i), c.shown) << "icons " << icons;
+            EXPECT_NO_THROW(nlohmann::json(list->List(i)).dump()) << c.shown;
+            const fs::path found = plat::sys::entryPath(scratch, list->List(i));
+            EXPECT_EQ(found, scratch / c.onDisk) << c.shown;
+            EXPECT_EQ(fileBytes(found), c.onDisk) << c.shown;
+            if (icons) {
+                EXPECT_EQ(list->Item(i)->tagString1, (scratch / c.onDisk).string()) << c.shown;
+            }
+        }
+    }
 }
 
 } // namespace
