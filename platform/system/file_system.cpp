@@ -114,6 +114,13 @@ bool copyFile(const fs::path& from, const fs::path& to, CopyMode mode)
 std::optional<std::string> readRemainingBytes(int fd, std::uintmax_t maxBytes)
 {
     std::string bytes;
+    // A regular file is held once at its size, not in a buffer grown to up to twice that.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const off_t at = ::lseek(fd, 0, SEEK_CUR);
+        if (at >= 0 && info.st_size > at && std::uintmax_t(info.st_size - at) <= maxBytes)
+            bytes.reserve(size_t(info.st_size - at));
+    }
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);

@@ -362,7 +362,7 @@ TEST_F(ListBoxTest, SavingIntoAMissingFolderReportsFailure)
     EXPECT_TRUE(list->SaveToFile((scratch / "list.txt").string()));
 }
 
-TEST_F(ListBoxTest, FillingFromWhatIsNoReadableRegularFileOrTooLargeAddsNothing)
+TEST_F(ListBoxTest, FillingFromWhatIsNoReadableRegularFileAddsNothingAndSaysSo)
 {
     // None of these may be waited on or read without end.
     struct Case {
@@ -375,18 +375,45 @@ TEST_F(ListBoxTest, FillingFromWhatIsNoReadableRegularFileOrTooLargeAddsNothing)
         {"/dev/zero", [] { return fs::path("/dev/zero"); }},
         {"/dev/urandom", [] { return fs::path("/dev/urandom"); }},
         {"a folder", [&] { fs::create_directory(scratch / "dir"); return scratch / "dir"; }},
-        {"a file larger than a list text file may be", [&] {
-             const fs::path f = scratch / "large.txt";
-             std::ofstream(f, std::ios::binary) << "a\r\nb";
-             fs::resize_file(f, qelListBox::kMaxTextFileBytes + 1);
-             return f;
-         }},
         {"a missing file", [&] { return scratch / "missing.txt"; }},
     };
     list->AddItem("kept");
     for (const Case& c : cases) {
-        list->FillByFile(c.prepare().string());
+        EXPECT_FALSE(list->FillByFile(c.prepare().string())) << c.name;
         EXPECT_EQ(texts(), "kept") << c.name;
+    }
+}
+
+// A regular file is read whole, however large, and its texts are text a layout can hold.
+TEST_F(ListBoxTest, FillingFromARegularFileReadsItWhole)
+{
+    constexpr size_t MiB = size_t(1) << 20;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> texts;
+    };
+    std::string linesBytes;
+    std::vector<std::string> lineTexts;
+    for (int i = 0; i < 17; ++i) {
+        lineTexts.push_back(std::string(MiB, char('a' + i)));
+        linesBytes += (i ? "\r\n" : "") + lineTexts.back();
+    }
+    const Case cases[] = {
+        {"17 texts of 1 MiB each, more than the 16 MiB once read", linesBytes, lineTexts},
+        {"bytes without a character", "a\xFF\r\n\xFF\xFE.txt\r\n\xC0", {"a\uFFFD", "\uFFFD\uFFFD.txt", "\uFFFD"}},
+    };
+    const fs::path f = scratch / "list.txt";
+    for (const Case& c : cases) {
+        list->Clear();
+        std::ofstream(f, std::ios::binary | std::ios::trunc) << c.bytes;
+        EXPECT_TRUE(list->FillByFile(f.string())) << c.name;
+        ASSERT_EQ(list->ListCount(), int32_t(c.texts.size())) << c.name;
+        for (int i = 1; i <= list->ListCount(); ++i) {
+            const std::string& text = list->Item(i)->Text();
+            EXPECT_TRUE(text == c.texts[size_t(i - 1)]) << c.name << ": text " << i;
+            EXPECT_NO_THROW(nlohmann::json(text).dump()) << c.name << ": text " << i;
+        }
     }
 }
 
