@@ -51,4 +51,31 @@ void BM_LabelCaptionChange(benchmark::State& state)
 }
 BENCHMARK(BM_LabelCaptionChange);
 
+// A label sized to a 20 KB caption as its stored layout loads, in a display font (range 0,
+// points): the measured width lies far beyond any screen.
+void BM_LabelLoadAutoSizedToALongCaption(benchmark::State& state)
+{
+    plat::backend::HeadlessSession session;
+    std::string caption;
+    while (caption.size() < 20000)
+        caption += "Wide caption ";
+    plat::forms::FontDesc font;
+    font.name = "Arial";
+    font.size = double(state.range(0));
+    PropertyBag stored;
+    stored.writeProperty("Caption", caption, std::string());
+    stored.writeProperty("Font", font, plat::forms::FontDesc{});
+    stored.writeProperty("Autosize", true, false);
+    for (auto _ : state) {
+        plat::forms::Form form("bench", "");
+        form.move(0, 0, 1024 * 15, 768 * 15);
+        form.load();
+        PropertyBag extender, properties = stored;
+        auto& label = form.addControl(std::make_unique<qel::qelLabel>(), "c", -1, nullptr, &properties, &extender);
+        benchmark::DoNotOptimize(label.width());
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " pt");
+}
+BENCHMARK(BM_LabelLoadAutoSizedToALongCaption)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace

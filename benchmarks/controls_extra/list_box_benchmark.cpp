@@ -164,6 +164,36 @@ void BM_ListBoxFillByFile(benchmark::State& state)
 }
 BENCHMARK(BM_ListBoxFillByFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// FillByFile of a 16 MiB file of texts of range(0) bytes each (CR LF included): run alone under
+// /usr/bin/time -v, its peak memory is what the fill costs beside the file's size.
+void BM_ListBoxFillByFileOf16MiB(benchmark::State& state)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("list_box_bench_" + std::to_string(::getpid()) + ".txt");
+    const size_t lineBytes = size_t(state.range(0));
+    {
+        std::string bytes;
+        for (int i = 0; bytes.size() + lineBytes <= (size_t(16) << 20); ++i) {
+            std::string line = "player " + std::to_string(i);
+            line.resize(lineBytes - 2, '.');
+            bytes += line + "\r\n";
+        }
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    std::optional<ListBoxBench> bench;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.reset();
+        bench.emplace();
+        state.ResumeTiming();
+        bench->list->FillByFile(file.string());
+        benchmark::DoNotOptimize(bench->list->ListCount());
+    }
+    state.SetLabel(std::to_string(bench->list->ListCount()) + " items");
+    bench.reset();
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_ListBoxFillByFileOf16MiB)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // AddItem with AcceptAutoSort sorts after every item: the cost FillByFile avoids by sorting once.
 void BM_ListBoxAddItemWithAutoSort(benchmark::State& state)
 {

@@ -100,4 +100,28 @@ void BM_TextBoxTypingTenThousandCharacters(benchmark::State& state)
 // 0: one line scrolled sideways; 1: wrapped lines with a vertical bar.
 BENCHMARK(BM_TextBoxTypingTenThousandCharacters)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A text box whose stored legend values lie at the ends of their range (range 0: LegendType,
+// range 1: LegendWidth, range 2: LegendGradient), loaded and drawn.
+void BM_TextBoxLoadWithLegendAtItsLimits(benchmark::State& state)
+{
+    plat::backend::HeadlessSession session;
+    PropertyBag stored;
+    stored.writeProperty("LegendType", int32_t(state.range(0)), int32_t(0));
+    stored.writeProperty("LegendWidth", int32_t(state.range(1)), int32_t(250));
+    stored.writeProperty("LegendGradient", int32_t(state.range(2)), int32_t(0));
+    for (auto _ : state) {
+        BenchForm form;
+        auto& box = placeOn<qel::qelTextBox>(form, 200, 100, stored);
+        form.show();
+        session.settle();
+        benchmark::DoNotOptimize(box.LegendWidth());
+    }
+}
+BENCHMARK(BM_TextBoxLoadWithLegendAtItsLimits)
+    ->Args({INT32_MIN, INT32_MIN, 0})
+    ->Args({1, INT32_MAX, 1})
+    ->Args({1, INT32_MAX, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 } // namespace

@@ -142,11 +142,17 @@ public:
     void UnCheckAll();
     void SortItems(int32_t SortType);
     void Refresh();
-    // Appends one item per CR LF separated text of the file (ANSI code page); with AcceptAutoSort
-    // the list is sorted once, after the last item. What is not a readable regular file, or is
-    // larger than kMaxTextFileBytes, reads as an empty text: it adds nothing.
-    void FillByFile(const std::string& File);
-    static constexpr std::uintmax_t kMaxTextFileBytes = std::uintmax_t(16) << 20;
+    // Appends one item per CR LF separated text of the file (ANSI code page; a byte without a
+    // character there becomes U+FFFD); with AcceptAutoSort the list is sorted once, after the last
+    // item. The whole file is read, whatever its size; it takes about twice its size in memory
+    // while it is read, and then each item takes about 250 bytes besides its text (a 16 MiB file
+    // of 16-byte lines is a million items and some 300 MB). False, and nothing added, for what
+    // is not a readable regular file (a pipe, a device, a folder: never waited on), for a file
+    // larger than the memory can hold, and for one with more texts than the list can count
+    // (kMaxListCount in all).
+    bool FillByFile(const std::string& File);
+    // Positions are 32-bit and the item collection grows in steps of kStep.
+    static constexpr int32_t kMaxListCount = INT32_MAX / clsFastCollection::kStep * clsFastCollection::kStep;
     // The texts, CR LF between two, nothing after the last; false when the file could not be
     // written (it is then left as it was), also for a file without write permission. A link is
     // written through: the file it names gets the texts and the link stays. Saved as an editor

@@ -3,6 +3,7 @@
 #include "platform/system/ansi_codec.h"
 #include "platform/system/file_save.h"
 #include "platform/system/file_system.h"
+#include "platform/system/utf8.h"
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -175,28 +176,49 @@ void qelListBox::SortItems(int32_t SortType)
     Refresh();
 }
 
-void qelListBox::FillByFile(const std::string& File)
+namespace {
+
+// Calls `take` with each text of a list text file in order: the parts between CR LF pairs, none
+// for an empty file.
+template<class Take>
+void ForEachListText(std::string_view text, Take take)
 {
-    const std::string text = sys::decodeAnsi(sys::readFileBytes(File, kMaxTextFileBytes).value_or(""));
-    std::vector<std::string> parts;
-    if (!text.empty()) {
-        size_t start = 0;
-        for (;;) {
-            const size_t at = text.find("\r\n", start);
-            if (at == std::string::npos) {
-                parts.push_back(text.substr(start));
-                break;
-            }
-            parts.push_back(text.substr(start, at - start));
-            start = at + 2;
-        }
+    if (text.empty())
+        return;
+    for (;;) {
+        const size_t at = text.find("\r\n");
+        take(text.substr(0, at));
+        if (at == std::string_view::npos)
+            return;
+        text.remove_prefix(at + 2);
     }
+}
+
+} // namespace
+
+bool qelListBox::FillByFile(const std::string& File)
+{
+    // The file is held as read and as text, never again in parts: each text goes straight into
+    // its item.
+    std::string text;
+    bool read = false;
+    try {
+        if (const std::optional<std::string> bytes = sys::readFileBytes(File)) {
+            text = sys::decodeAnsi(*bytes);
+            read = true;
+        }
+    } catch (const std::bad_alloc&) {
+        text.clear(); // more than the memory holds
+    }
+    size_t texts = 0;
+    ForEachListText(text, [&](std::string_view) { ++texts; });
+    const bool fits = texts <= size_t(kMaxListCount - ListCount());
     const bool U = m_unRefreshControl;
     const bool autoSort = m_acceptAutoSort;
     m_unRefreshControl = true;
     m_acceptAutoSort = false;
-    for (const auto& part : parts)
-        AddItem(part, nullptr, "", -1);
+    if (fits)
+        ForEachListText(text, [&](std::string_view part) { AddItem(sys::wellFormedUtf8(part), nullptr, "", -1); });
     m_acceptAutoSort = autoSort;
     if (autoSort) {
         m_imageCurrent = false;
@@ -204,6 +226,7 @@ void qelListBox::FillByFile(const std::string& File)
     }
     m_unRefreshControl = U;
     Refresh();
+    return read && fits;
 }
 
 bool qelListBox::SaveToFile(const std::string& File) const

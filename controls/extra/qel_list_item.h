@@ -64,15 +64,14 @@ public:
     void setpctType(int32_t v) { m_pctType = v; }
 
 private:
+    // Ordered by alignment, so that the fields of a list of a million items hold no padding.
     uint32_t m_backColor = 0;
-    bool m_checked = false;
     FontRef m_font;
-    uint32_t m_foreColor = 0;
     IconValue m_icon;
-    int32_t m_index = 0;
     std::string m_key;
-    bool m_selected = false;
     std::string m_text;
+    uint32_t m_foreColor = 0;
+    int32_t m_index = 0;
     int32_t m_height = 0;
     int32_t m_alignment = 0;
     int32_t m_pxlIconHeight = 0;
@@ -80,6 +79,8 @@ private:
     uint32_t m_selColor = 0;
     uint32_t m_borderSelColor = 0;
     int32_t m_pctType = 0;
+    bool m_checked = false;
+    bool m_selected = false;
 };
 
 } // namespace qel

@@ -3,6 +3,8 @@
 #include "platform/forms/property_bag.h"
 #include "platform/window/api.h"
 #include "platform/window/twips.h"
+#include "platform/gfx/pixel_bounds.h"
+#include <cmath>
 
 namespace plat::forms {
 
@@ -10,13 +12,21 @@ using namespace plat::win;
 
 Control::~Control() = default;
 
+namespace {
+
+// Pixels of a position or size in twips, as a stored value of any size may give it: within what a
+// window can be (gfx::boundedWindowRect cuts the rest).
+int boundedPixels(double twips)
+{
+    constexpr double limit = double(INT_MAX / 2) * kTwipsPerPixel;
+    return pixelsFromTwips(std::isnan(twips) ? 0.0 : std::clamp(twips, -limit, limit));
+}
+
+} // namespace
+
 gfx::Rect Control::pixelRect() const
 {
-    int l = pixelsFromTwips(m_left);
-    int t = pixelsFromTwips(m_top);
-    int w = std::max(0, pixelsFromTwips(m_width));
-    int h = std::max(0, pixelsFromTwips(m_height));
-    return gfx::Rect::fromSize(l, t, w, h);
+    return gfx::boundedWindowRect(boundedPixels(m_left), boundedPixels(m_top), boundedPixels(m_width), boundedPixels(m_height));
 }
 
 void Control::move(double left, double top, double width, double height)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/gfx/pixel_bounds.h"
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -23,9 +24,9 @@ struct PictureHeader {
 // one whose header is cut off or inconsistent.
 std::optional<PictureHeader> readPictureHeader(std::string_view bytes);
 
-// The limits of a picture the program decodes: a side of at most 8192 pixels, and 64 M pixels for
-// all frames together (the frames of an animation are all kept decoded).
-inline constexpr int64_t kMaxPictureSide = 8192;
+// The limits of a picture the program decodes: a side of at most kMaxPixelSide pixels, and 64 M
+// pixels for all frames together (the frames of an animation are all kept decoded).
+inline constexpr int64_t kMaxPictureSide = kMaxPixelSide;
 inline constexpr int64_t kMaxPicturePixels = int64_t(64) << 20;
 bool withinPictureLimits(const PictureHeader& header);
 

@@ -18,16 +18,18 @@ namespace plat::sys {
 
 namespace {
 
-std::vector<std::string> listEntries(const fs::path& folder, bool wantFolders)
+enum class Entries { Files, Folders, All };
+
+std::vector<std::string> listEntries(const fs::path& folder, Entries wanted)
 {
     std::vector<std::string> names;
     std::error_code error;
     fs::directory_iterator it(folder, error);
     for (; !error && it != fs::directory_iterator(); it.increment(error)) {
         std::error_code statusError;
-        bool isFolder = it->is_directory(statusError);
-        bool isFile = it->is_regular_file(statusError);
-        if (wantFolders ? isFolder : isFile)
+        const bool isFolder = it->is_directory(statusError);
+        const bool isFile = it->is_regular_file(statusError);
+        if (wanted == Entries::All || (wanted == Entries::Folders ? isFolder : isFile))
             names.push_back(it->path().filename().string());
     }
     std::sort(names.begin(), names.end());
@@ -113,6 +115,13 @@ bool copyFile(const fs::path& from, const fs::path& to, CopyMode mode)
 std::optional<std::string> readRemainingBytes(int fd, std::uintmax_t maxBytes)
 {
     std::string bytes;
+    // A regular file is held once at its size, not in a buffer grown to up to twice that.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const off_t at = ::lseek(fd, 0, SEEK_CUR);
+        if (at >= 0 && info.st_size > at && std::uintmax_t(info.st_size - at) <= maxBytes)
+            bytes.reserve(size_t(info.st_size - at));
+    }
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -154,8 +163,8 @@ std::optional<std::string> readFileBytes(const fs::path& path, std::uintmax_t ma
 
 bool makeFolder(const fs::path& path) { return !throughLinkedDataSubfolder(path) && ::mkdir(path.c_str(), 0777) == 0; }
 
-std::vector<std::string> listFiles(const fs::path& folder) { return listEntries(folder, false); }
-std::vector<std::string> listFolders(const fs::path& folder) { return listEntries(folder, true); }
+std::vector<std::string> listFiles(const fs::path& folder) { return listEntries(folder, Entries::Files); }
+std::vector<std::string> listFolders(const fs::path& folder) { return listEntries(folder, Entries::Folders); }
 
 std::string shownFileName(std::string_view bytes)
 {
@@ -169,7 +178,7 @@ std::string shownFileName(std::string_view bytes)
             utf8 = n != 0;
             rest.remove_prefix(n);
         }
-        shown += utf8 ? std::string(part) : decodeAnsi(part);
+        shown += utf8 ? std::string(part) : wellFormedUtf8(decodeAnsi(part));
         if (slash == std::string_view::npos)
             return shown;
         shown += '/';
@@ -183,7 +192,14 @@ fs::path entryPath(const fs::path& folder, const std::string& shownName)
     if (pathExists(asShown))
         return asShown;
     const fs::path inCodePage = folder / encodeAnsi(shownName);
-    return pathExists(inCodePage) ? inCodePage : asShown;
+    if (pathExists(inCodePage))
+        return inCodePage;
+    // A byte without a character shows as U+FFFD, which no encoding takes back to that byte: the
+    // entries are asked how they show, the first in the order of their bytes answering.
+    for (const std::string& name : listEntries(folder, Entries::All))
+        if (shownFileName(name) == shownName)
+            return folder / name;
+    return asShown;
 }
 
 } // namespace plat::sys

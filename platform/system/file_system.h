@@ -55,10 +55,13 @@ std::vector<std::string> listFiles(const std::filesystem::path& folder);
 std::vector<std::string> listFolders(const std::filesystem::path& folder);
 
 // A name or path on disk as it is shown: each part between slashes as it is when it is UTF-8,
-// else read in the code page (GBK), as the text files are.
+// else read in the code page (GBK), as the text files are, a byte without a character there
+// shown as U+FFFD. Always well-formed UTF-8.
 std::string shownFileName(std::string_view bytes);
 // The entry of `folder` that is shown as `shownName`: that name when there is one, else the one
-// whose bytes are the name in the code page, else (nothing there) the name itself.
+// whose bytes are the name in the code page, else the first (by its bytes) of the entries shown
+// so (names that differ only in bytes without a character show alike), else (nothing there) the
+// name itself.
 std::filesystem::path entryPath(const std::filesystem::path& folder, const std::string& shownName);
 
 } // namespace plat::sys

@@ -92,6 +92,23 @@ size_t utf8SequenceLength(std::string_view text)
 
 char32_t nextCodePoint(std::string_view& text) { return takeCodePoint(text, false); }
 
+std::string wellFormedUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const size_t length = utf8SequenceLength(text);
+        if (length != 0) {
+            out.append(text.substr(0, length));
+            text.remove_prefix(length);
+        } else {
+            takeCodePoint(text, false);
+            out.append("\xEF\xBF\xBD");
+        }
+    }
+    return out;
+}
+
 std::u32string decodeUtf8(std::string_view text)
 {
     std::u32string out;

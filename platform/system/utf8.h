@@ -23,6 +23,10 @@ char32_t nextCodePoint(std::string_view& text);
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view text);
 
+// The text as well-formed UTF-8, for handing on as text (a stored layout holds nothing else): each
+// malformed byte and each mark of an unreadable byte becomes U+FFFD.
+std::string wellFormedUtf8(std::string_view text);
+
 inline bool isUnreadableByteMark(char32_t codePoint) { return codePoint >= 0xDC80 && codePoint <= 0xDCFF; }
 
 } // namespace plat::sys

@@ -1,4 +1,5 @@
 #include "platform/window/api.h"
+#include "platform/gfx/pixel_bounds.h"
 #include <stdexcept>
 
 namespace plat::win {
@@ -23,7 +24,7 @@ HWND GetParent(HWND hwnd)
     return w ? w->parent : 0;
 }
 void SetParent(HWND hwnd, HWND parent) { sys().setParent(hwnd, parent); }
-void MoveWindow(HWND hwnd, int x, int y, int width, int height) { sys().move(hwnd, gfx::Rect::fromSize(x, y, width, height)); }
+void MoveWindow(HWND hwnd, int x, int y, int width, int height) { sys().move(hwnd, gfx::boundedWindowRect(x, y, width, height)); }
 gfx::Rect GetWindowRect(HWND hwnd)
 {
     const Window* w = sys().get(hwnd);

@@ -1,5 +1,6 @@
 #include "platform/window/window_system.h"
 #include "platform/window/default_proc.h"
+#include "platform/gfx/pixel_bounds.h"
 #include "platform/system/utf8.h"
 #include <algorithm>
 #include <stdexcept>
@@ -48,8 +49,9 @@ std::vector<HWND>& WindowSystem::siblingsOf(HWND hwnd)
     return m_topLevels;
 }
 
-HWND WindowSystem::create(const std::string& className, HWND parent, const gfx::Rect& rect, bool visible, WndProc proc)
+HWND WindowSystem::create(const std::string& className, HWND parent, const gfx::Rect& asked, bool visible, WndProc proc)
 {
+    const gfx::Rect rect = gfx::boundedWindowRect(asked);
     if (parent && !get(parent))
         return 0;
     HWND h = m_nextHandle++;
@@ -60,7 +62,7 @@ HWND WindowSystem::create(const std::string& className, HWND parent, const gfx::
     w.rect = rect;
     w.visible = visible;
     w.proc = std::move(proc);
-    w.image = gfx::Surface(std::max(rect.width(), 0), std::max(rect.height(), 0), 0xFF000000u);
+    w.image = gfx::Surface(rect.width(), rect.height(), 0xFF000000u);
     if (parent)
         get(parent)->children.push_back(h);
     else
@@ -129,8 +131,9 @@ void WindowSystem::setParent(HWND hwnd, HWND parent)
     markDirty(hwnd);
 }
 
-void WindowSystem::move(HWND hwnd, const gfx::Rect& rect)
+void WindowSystem::move(HWND hwnd, const gfx::Rect& asked)
 {
+    const gfx::Rect rect = gfx::boundedWindowRect(asked);
     Window* w = get(hwnd);
     if (!w)
         return;
@@ -141,7 +144,7 @@ void WindowSystem::move(HWND hwnd, const gfx::Rect& rect)
     markDirty(hwnd);
     w->rect = rect;
     if (sized)
-        w->image.resize(std::max(rect.width(), 0), std::max(rect.height(), 0), 0xFF000000u);
+        w->image.resize(rect.width(), rect.height(), 0xFF000000u);
     markDirty(hwnd);
     if (moved)
         send(hwnd, WM_MOVE, 0, makeLParam(rect.left, rect.top));

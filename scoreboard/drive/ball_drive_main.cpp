@@ -5,6 +5,7 @@
 #include "dialogs/open_dialog.h"
 #include "platform/backend/headless_backend.h"
 #include "platform/backend/platform.h"
+#include "platform/gfx/pixel_bounds.h"
 #include "platform/system/program_folder.h"
 #include "platform/window/loop_stalled.h"
 #include "scoreboard/ball_program.h"
@@ -62,7 +63,7 @@ int usage(const char* message)
     return 2;
 }
 
-// "1024x768": both sides whole numbers from 1 to 8192 (a larger screen would not fit in memory).
+// "1024x768": both sides whole numbers from 1 to 8192, the longest side of anything drawn.
 std::optional<std::pair<int, int>> screenSize(const std::string& text)
 {
     const auto x = text.find_first_of("xX");
@@ -71,7 +72,7 @@ std::optional<std::pair<int, int>> screenSize(const std::string& text)
     auto side = [](const char* first, const char* last) -> std::optional<int> {
         int v = 0;
         auto [end, ec] = std::from_chars(first, last, v);
-        if (ec != std::errc() || end != last || v < 1 || v > 8192)
+        if (ec != std::errc() || end != last || v < 1 || v > plat::gfx::kMaxPixelSide)
             return std::nullopt;
         return v;
     };

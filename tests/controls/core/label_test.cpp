@@ -1,6 +1,7 @@
 #include "controls_fixture.h"
 #include "controls/core/qel_label.h"
 #include "platform/forms/fonts.h"
+#include "platform/forms/form_layout.h"
 #include "platform/gfx/system_colors.h"
 
 namespace qel::testing {
@@ -199,6 +200,54 @@ TEST_F(LabelTest, HoverAndLeaveAreReportedWithoutTouchingTheImage)
     session.mouseMove(700, 500);
     EXPECT_EQ(seen, (std::vector<std::string>{"hover", "leave"}));
     EXPECT_TRUE(l.ImageCurrent());
+}
+
+// A caption measured in a large font sizes the label far beyond any screen: the window is cut to
+// what a window can be, and the label loads, draws what it shows and is written back as stored.
+TEST_F(LabelTest, AutoSizeToAHugeCaptionLoadsDrawsAndIsWrittenBack)
+{
+    auto repeated = [](const std::string& unit, size_t bytes) {
+        std::string s;
+        while (s.size() + unit.size() <= bytes)
+            s += unit;
+        return s;
+    };
+    struct Case {
+        const char* name;
+        double points;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {"2000 pt, 20 KB of Latin letters", 2000, repeated("Wide caption ", 20000)},
+        {"2000 pt, 20 KB of ideographs", 2000, repeated("裁判数量", 20000)},
+        {"9 pt, 20 KB", 9, repeated("Wide caption ", 20000)},
+    };
+    show();
+    int n = 0;
+    for (const Case& c : cases) {
+        plat::forms::FontDesc font;
+        font.name = "Arial";
+        font.size = c.points;
+        PropertyBag stored;
+        stored.writeProperty("Caption", c.caption, std::string());
+        stored.writeProperty("Font", font, plat::forms::FontDesc{});
+        stored.writeProperty("ForeColor", uint32_t(0x0000FF), uint32_t(0));
+        stored.writeProperty("Autosize", true, false);
+        qelLabel* l = nullptr;
+        ASSERT_NO_THROW(l = &place<qelLabel>("huge" + std::to_string(++n), 0, 0, 50, 20, stored)) << c.name;
+        EXPECT_TRUE(l->AutoSize()) << c.name;
+        EXPECT_GT(l->width(), 8192.0 * 15) << c.name << ": the caption's width, kept as measured";
+        const plat::gfx::Rect window = GetWindowRect(l->hwnd());
+        EXPECT_EQ(window.width(), 8192) << c.name << ": no window is wider";
+        EXPECT_LE(window.height(), 8192) << c.name;
+        EXPECT_GT(countColour(l->hwnd(), 0x0000FF), 0) << c.name << ": the start of the caption shows";
+        PropertyBag written;
+        l->writeProperties(written);
+        EXPECT_EQ(written.readProperty("Caption", std::string()), c.caption) << c.name;
+        std::string layout;
+        ASSERT_NO_THROW(layout = plat::forms::layoutText(form.layout())) << c.name;
+        EXPECT_NO_THROW(plat::forms::parseLayout(layout, "test.json")) << c.name;
+    }
 }
 
 TEST_F(LabelTest, PersistenceKeysOrderAndDefaults)

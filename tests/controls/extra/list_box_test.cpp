@@ -1,8 +1,10 @@
 #include "controls/extra/list_check_images.h"
 #include "list_box_fixture.h"
+#include "platform/system/file_system.h"
 #include <cmath>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 namespace qel::testing {
@@ -360,7 +362,7 @@ TEST_F(ListBoxTest, SavingIntoAMissingFolderReportsFailure)
     EXPECT_TRUE(list->SaveToFile((scratch / "list.txt").string()));
 }
 
-TEST_F(ListBoxTest, FillingFromWhatIsNoReadableRegularFileOrTooLargeAddsNothing)
+TEST_F(ListBoxTest, FillingFromWhatIsNoReadableRegularFileAddsNothingAndSaysSo)
 {
     // None of these may be waited on or read without end.
     struct Case {
@@ -373,18 +375,45 @@ TEST_F(ListBoxTest, FillingFromWhatIsNoReadableRegularFileOrTooLargeAddsNothing)
         {"/dev/zero", [] { return fs::path("/dev/zero"); }},
         {"/dev/urandom", [] { return fs::path("/dev/urandom"); }},
         {"a folder", [&] { fs::create_directory(scratch / "dir"); return scratch / "dir"; }},
-        {"a file larger than a list text file may be", [&] {
-             const fs::path f = scratch / "large.txt";
-             std::ofstream(f, std::ios::binary) << "a\r\nb";
-             fs::resize_file(f, qelListBox::kMaxTextFileBytes + 1);
-             return f;
-         }},
         {"a missing file", [&] { return scratch / "missing.txt"; }},
     };
     list->AddItem("kept");
     for (const Case& c : cases) {
-        list->FillByFile(c.prepare().string());
+        EXPECT_FALSE(list->FillByFile(c.prepare().string())) << c.name;
         EXPECT_EQ(texts(), "kept") << c.name;
+    }
+}
+
+// A regular file is read whole, however large, and its texts are text a layout can hold.
+TEST_F(ListBoxTest, FillingFromARegularFileReadsItWhole)
+{
+    constexpr size_t MiB = size_t(1) << 20;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> texts;
+    };
+    std::string linesBytes;
+    std::vector<std::string> lineTexts;
+    for (int i = 0; i < 17; ++i) {
+        lineTexts.push_back(std::string(MiB, char('a' + i)));
+        linesBytes += (i ? "\r\n" : "") + lineTexts.back();
+    }
+    const Case cases[] = {
+        {"17 texts of 1 MiB each, more than the 16 MiB once read", linesBytes, lineTexts},
+        {"bytes without a character", "a\xFF\r\n\xFF\xFE.txt\r\n\xC0", {"a\uFFFD", "\uFFFD\uFFFD.txt", "\uFFFD"}},
+    };
+    const fs::path f = scratch / "list.txt";
+    for (const Case& c : cases) {
+        list->Clear();
+        std::ofstream(f, std::ios::binary | std::ios::trunc) << c.bytes;
+        EXPECT_TRUE(list->FillByFile(f.string())) << c.name;
+        ASSERT_EQ(list->ListCount(), int32_t(c.texts.size())) << c.name;
+        for (int i = 1; i <= list->ListCount(); ++i) {
+            const std::string& text = list->Item(i)->Text();
+            EXPECT_TRUE(text == c.texts[size_t(i - 1)]) << c.name << ": text " << i;
+            EXPECT_NO_THROW(nlohmann::json(text).dump()) << c.name << ": text " << i;
+        }
     }
 }
 
@@ -855,6 +884,43 @@ TEST_F(ListBoxTest, NamesThatAreNotUtf8ShowInTheCodePageAndKeepTheirBytes)
     EXPECT_EQ(list->List(1), "比分.txt");
     list->setDisplayEntirePath(true);
     EXPECT_EQ(list->List(1), (gbk / "比分.txt").string());
+}
+
+// Names whose bytes are neither UTF-8 nor GBK: the list shows U+FFFD for a byte without a
+// character, so every text it hands over is UTF-8 a layout can hold, and the file is still
+// reached by its bytes, through the shown name as through the item's path.
+TEST_F(ListBoxTest, NamesWithBytesWithoutCharactersShowReplacementMarksAndOpenByTheirBytes)
+{
+    struct Case {
+        std::string onDisk, shown;
+    };
+    // In the order of their bytes, as the list shows them.
+    const Case cases[] = {
+        {"a\xFF" "b.txt", "a\uFFFDb.txt"},
+        {"\xB1\xC8\xB7\xD6\xFF.txt", "比分\uFFFD.txt"},
+        {"\xC0.txt", "\uFFFD.txt"},
+        {"\xFF\xFE.txt", "\uFFFD\uFFFD.txt"},
+    };
+    for (const Case& c : cases)
+        std::ofstream(scratch / c.onDisk, std::ios::binary) << c.onDisk;
+    list->setPath(scratch.string());
+    for (const bool icons : {true, false}) {
+        list->setListType(0);
+        list->setDisplayFileIcons(icons);
+        list->setListType(1);
+        ASSERT_EQ(list->ListCount(), int32_t(std::size(cases)));
+        for (int i = 1; i <= list->ListCount(); ++i) {
+            const Case& c = cases[i - 1];
+            EXPECT_EQ(list->List(i), c.shown) << "icons " << icons;
+            EXPECT_NO_THROW(nlohmann::json(list->List(i)).dump()) << c.shown;
+            const fs::path found = plat::sys::entryPath(scratch, list->List(i));
+            EXPECT_EQ(found, scratch / c.onDisk) << c.shown;
+            EXPECT_EQ(fileBytes(found), c.onDisk) << c.shown;
+            if (icons) {
+                EXPECT_EQ(list->Item(i)->tagString1, (scratch / c.onDisk).string()) << c.shown;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // element chosen after a load, and the title dialog's two boxes from its shipped layout.
 #include "controls/core/register_core_controls.h"
 #include "controls/text/register_text_controls.h"
+#include "platform/forms/form_layout.h"
 #include "platform/forms/resources_folder.h"
 #include "platform/forms/standard_controls.h"
 #include "platform/gfx/system_colors.h"
@@ -189,6 +190,51 @@ TEST_F(TextBoxPersistenceTest, TheTitleDialogsBoxesFromTheShippedLayout)
     EXPECT_EQ(v1.Text(), "2026Mirelda");
     session.key(VK_BACK);
     EXPECT_EQ(v1.Text(), "2026Mireld") << "backspace always passes";
+}
+
+// Legend values at the ends of their range lay the box's parts out far beyond any screen: each
+// window is cut to what a window can be, and the box loads, draws and is written back as stored.
+TEST_F(TextBoxPersistenceTest, LegendValuesAtTheEndsOfTheirRangeLoadDrawAndAreWrittenBack)
+{
+    struct Case {
+        const char* name;
+        int32_t type, width, gradient;
+        bool autosize;
+    };
+    const Case cases[] = {
+        {"type and width at the least value", INT32_MIN, INT32_MIN, 0, false},
+        {"caption legend of the least width", 1, INT32_MIN, 0, false},
+        {"caption legend of the greatest width", 1, INT32_MAX, 0, false},
+        {"greatest width, gradient from left to right", 1, INT32_MAX, 1, false},
+        {"greatest width, gradient from top to bottom", 1, INT32_MAX, 2, false},
+        {"line numbers of the least width, widened to fit", 2, INT32_MIN, 1, true},
+        {"line numbers of the greatest width", 2, INT32_MAX, 2, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        BoxProps p;
+        p.set("LegendType", c.type).set("LegendWidth", c.width).set("LegendGradient", c.gradient).set("LegendAutosize", c.autosize);
+        p.set("LegendText", std::string("Legend")).set("MultiLine", true).set("Text", numberedLines(30));
+        qelTextBox* b = nullptr;
+        ASSERT_NO_THROW(b = &place<qelTextBox>("box" + std::to_string(++n), 20, 20, 200, 100, p.bag)) << c.name;
+        EXPECT_EQ(b->LegendType(), c.type) << c.name;
+        if (!c.autosize) {
+            EXPECT_EQ(b->LegendWidth(), c.width) << c.name;
+        }
+        for (const HWND part : {b->hwnd(), b->Text1(0).hwnd(), b->Text1(1).hwnd(), b->Text1(2).hwnd(), b->VS().hwnd(), b->HS().hwnd()}) {
+            const plat::gfx::Rect r = GetWindowRect(part);
+            EXPECT_LE(r.width(), 8192) << c.name;
+            EXPECT_LE(r.height(), 8192) << c.name;
+        }
+        EXPECT_GT(countColour(b->hwnd(), b->BorderColor()), 0) << c.name << ": the border is drawn";
+        PropertyBag written;
+        b->writeProperties(written);
+        EXPECT_EQ(written.readProperty("LegendType", 0), c.type) << c.name;
+        std::string layout;
+        ASSERT_NO_THROW(layout = plat::forms::layoutText(form.layout())) << c.name;
+        EXPECT_NO_THROW(plat::forms::parseLayout(layout, "test.json")) << c.name;
+        b->setVisible(false);
+    }
 }
 
 } // namespace

@@ -108,7 +108,9 @@ TEST(FileSystem, NamesThatAreNotUtf8AreShownInTheCodePage)
         {"\xB1\xC8\xB7\xD6.txt", "比分.txt"},                 // GBK bytes on disk
         {"比分/\xC0\xBA\xC7\xF2.mp3", "比分/篮球.mp3"},         // each part by itself
         {"/music/\xB1\xC8/a.mp3", "/music/比/a.mp3"},
-        {"\xB1\xC8\xB7\xD6\xFF", "比分\xED\xB3\xBF"}, // a byte the code page lacks keeps its mark
+        {"\xB1\xC8\xB7\xD6\xFF", "比分\uFFFD"}, // a byte without a character in the code page
+        {"\xFF\xFE.txt", "\uFFFD\uFFFD.txt"},
+        {"/music/\xC0/a.mp3", "/music/\uFFFD/a.mp3"},
         {"", ""},
     };
     for (const auto& [bytes, shown] : cases)
@@ -122,7 +124,10 @@ TEST(FileSystem, AShownNameFindsTheEntryByItsBytes)
     writeBytes(folder / "both.mp3", "utf8");
     writeBytes(folder / "\xC0\xBA\xC7\xF2.mp3", "gbk");
     writeBytes(folder / "篮球.mp3", "utf8");
+    writeBytes(folder / "\xFF\xFE.mp3", "no characters");
+    writeBytes(folder / "\xFE\xFF.mp3", "no characters either");
     const std::pair<std::string, std::string> cases[] = {
+        {"\uFFFD\uFFFD.mp3", "\xFE\xFF.mp3"}, // shown alike: the first by its bytes
         {"比分.mp3", "\xB1\xC8\xB7\xD6.mp3"},
         {"both.mp3", "both.mp3"},
         {"篮球.mp3", "篮球.mp3"}, // the UTF-8 name, when both are there
