@@ -71,7 +71,7 @@ protected:
 
 TEST_F(CloseRequestOnXorg, RefusedWhileTheClockRunsThenAskedAndOKEnds)
 {
-    const pid_t ball = session->start(BALL_PROGRAM);
+    const pid_t ball = session->start(ballProgram());
     ASSERT_TRUE(waitFor([&] { return session->picture().count(0, 0, 1024, 768, isClockGreen) > 5000; }))
         << "the board shows after the start-up screen";
 
@@ -107,7 +107,7 @@ TEST_F(CloseRequestOnXorg, InertDuringThePeriodReportAsTheExitCommandIs)
     // Periods of two seconds: the report comes 2 s after the start and 10 s on "0.0".
     std::filesystem::create_directories(session->home() / "date");
     std::ofstream(session->home() / "date/config.db", std::ios::binary) << "delalltime=2\r\nalltime=2\r\n";
-    const pid_t ball = session->start(BALL_PROGRAM);
+    const pid_t ball = session->start(ballProgram());
     // Under ten seconds the stopped clock shows in red.
     ASSERT_TRUE(waitFor([&] { return session->picture().count(0, 0, 1024, 768, isClockRed) > 3000; }))
         << "the board shows after the start-up screen";
