@@ -1,6 +1,7 @@
 // The window manager's close (Alt+F4, the title bar's close box: WM_DELETE_WINDOW) on the real
 // scoreboard: it is the exit command, refused while the clock runs and asked otherwise.
 #include "board_on_screen.h"
+#include "built_programs.h"
 #include "xorg_server.h"
 
 #include <gtest/gtest.h>

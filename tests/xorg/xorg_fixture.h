@@ -1,20 +1,15 @@
 #pragma once
 // A test that owns a real X server (Xorg with the dummy driver) and a session of the programs on it.
+#include "built_programs.h"
 #include "x_session.h"
 #include "xorg_server.h"
-#include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace xorg_test {
-
-// The built programs: the launcher and the scoreboard.
-inline std::string launcherProgram() { return (test_support::builtProgramFolder() / "main").string(); }
-inline std::string ballProgram() { return (test_support::builtProgramFolder() / "ball").string(); }
 
 inline const std::vector<XorgServer::Mode> kAllModes { XorgServer::k1920x1080, XorgServer::k1280x1024, XorgServer::k1024x768,
     XorgServer::k800x600 };
