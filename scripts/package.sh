@@ -25,6 +25,16 @@ if [ ! -x "$build_dir/program/ball" ] || [ ! -f "$build_dir/cmake_install.cmake"
   echo "package: $build_dir/program/ball is not built (scripts/build.sh builds it)" >&2
   exit 1
 fi
+# The package keeps the program folder in /usr/lib/scoreboard, as its copyright file and lintian
+# overrides name it; a build configured with -DCMAKE_INSTALL_PREFIX=/usr would install it in the
+# architecture's library folder.
+install_dir=$(sed -n 's/^BALL_INSTALL_DIR:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
+if [ "$install_dir" != lib/scoreboard ] && [ "$install_dir" != /usr/lib/scoreboard ]; then
+  echo "package: $build_dir installs the program folder in $install_dir, but the package holds it in" \
+    "/usr/lib/scoreboard: configure the build with \`cmake -DBALL_INSTALL_DIR=lib/scoreboard $build_dir\`" \
+    "(the programs are not compiled again), then run scripts/package.sh again" >&2
+  exit 1
+fi
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT

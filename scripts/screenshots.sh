@@ -43,7 +43,7 @@ XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch" SDL_AUDIODRIVER=dummy S
 convert "$out/board.png" -resize 50% -colors 256 PNG8:"$out/board_small.png"
 
 # The pictures the screenshot tests save, kept this time.
-(cd "$build_dir" && SCREENSHOT_DIR="$out" ctest -R 'Screenshot|Gallery' --timeout 300 --output-on-failure >"$scratch/ctest.out") ||
+(cd "$build_dir" && SCREENSHOT_DIR="$out" ctest -R 'Screenshot|Gallery' --timeout 300 --output-on-failure --no-tests=error >"$scratch/ctest.out") ||
   { cat "$scratch/ctest.out" >&2; echo "screenshots: a screenshot test failed" >&2; exit 1; }
 
 ls "$out"

@@ -8,9 +8,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
 build_dir=${BUILD_DIR:-build}
-(cd "$build_dir" && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ctest --output-on-failure -j "$(nproc)" --timeout 300)
+# A build folder configured without the tests (BUILD_TESTING=OFF, as for a package) gets them
+# back; a run that finds no test at all fails.
+if grep -qx 'BUILD_TESTING:BOOL=OFF' "$build_dir/CMakeCache.txt" 2>/dev/null; then
+  echo "test: $build_dir was configured without the tests (BUILD_TESTING=OFF); configuring it with them"
+  cmake -S . -B "$build_dir" -DBUILD_TESTING=ON >/dev/null
+fi
+scripts/build.sh
+(cd "$build_dir" && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ctest --output-on-failure -j "$(nproc)" --timeout 300 --no-tests=error)
 if [ "${CHECKED:-1}" != 0 ]; then
   FUZZ_BUILD_DIR="$build_dir-checked" scripts/fuzz.sh "${FUZZ_SECONDS:-7}"
   scripts/sanitized_tests.sh "$build_dir-checked"

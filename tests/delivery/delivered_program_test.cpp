@@ -10,7 +10,7 @@
 namespace delivery {
 namespace {
 
-const fs::path kProgramFolder = BALL_PROGRAM_FOLDER;
+const fs::path kProgramFolder = test_support::builtProgramFolder();
 
 const std::vector<std::string> kSounds = { "sound/2.wav", "sound/bell.wav", "sound/comm.wav", "sound/nbaa.wav",
     "sound/nbaf.wav", "sound/nbai.wav", "sound/timer.wav", "sound/yes.wav" };
@@ -119,11 +119,11 @@ protected:
         prefix = scratch("prefix");
         // cmake --install writes its manifest into the build tree: one install at a time, and the
         // manifest read before the next one overwrites it.
-        const int installing = ::open((fs::path(BALL_BUILD_DIR) / "install-test.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int installing = ::open((test_support::buildTree() / "install-test.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         ASSERT_GE(installing, 0);
         ::flock(installing, LOCK_EX);
-        const int installStatus = runToEnd({ "/usr/bin/cmake", "--install", BALL_BUILD_DIR, "--prefix", prefix.string(), "--strip" });
-        manifest = readFile(fs::path(BALL_BUILD_DIR) / "install_manifest.txt");
+        const int installStatus = runToEnd({ "/usr/bin/cmake", "--install", test_support::buildTree().string(), "--prefix", prefix.string(), "--strip" });
+        manifest = readFile(test_support::buildTree() / "install_manifest.txt");
         ::close(installing);
         ASSERT_EQ(installStatus, 0);
         folder = prefix / BALL_INSTALL_DIR;
@@ -176,8 +176,8 @@ TEST_F(InstalledProgramTest, LaysOutTheSameProgramFolderWithCommandsAndADesktopE
     // Nothing in what was installed knows where the source tree or the build tree is.
     for (const std::string& name : filesBelow(prefix)) {
         const std::string bytes = readFile(prefix / name);
-        EXPECT_EQ(bytes.find(BALL_SOURCE_DIR "/"), std::string::npos) << name;
-        EXPECT_EQ(bytes.find(BALL_BUILD_DIR "/"), std::string::npos) << name;
+        EXPECT_EQ(bytes.find(test_support::sourceTree().string() + "/"), std::string::npos) << name;
+        EXPECT_EQ(bytes.find(test_support::buildTree().string() + "/"), std::string::npos) << name;
     }
 }
 
@@ -342,8 +342,8 @@ TEST_F(DeliveryTest, ThePackageHoldsTheProgramFolderItsCommandsAndItsDesktopEntr
     if (::access("/usr/bin/dpkg-deb", X_OK) != 0)
         GTEST_SKIP() << "dpkg-deb is not there";
     Environment env;
-    env.set("BUILD_DIR", BALL_BUILD_DIR).set("OUT_DIR", scratch("deb").string());
-    std::vector<std::string> package = { BALL_SOURCE_DIR "/scripts/package.sh" };
+    env.set("BUILD_DIR", test_support::buildTree().string()).set("OUT_DIR", scratch("deb").string());
+    std::vector<std::string> package = { (test_support::sourceTree() / "scripts/package.sh").string() };
     if (buildTreeCanBeMadeReadOnly())
         package = readOnlyBuildTree(package);
     else

@@ -2,6 +2,7 @@
 #include "child_process.h"
 #include "disk_audio.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_environment.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/x_screen.h"
 #include "tests/support/xvfb_display.h"
@@ -201,7 +202,7 @@ protected:
     // neither).
     static bool treesCanBeHidden()
     {
-        static const bool can = machineAllows(outOfReachOfTheTrees({ "/bin/sh", "-c", "test ! -e \"$0/CMakeLists.txt\"", BALL_SOURCE_DIR }));
+        static const bool can = machineAllows(outOfReachOfTheTrees({ "/bin/sh", "-c", "test ! -e \"$0/CMakeLists.txt\"", test_support::sourceTree().string() }));
         return can;
     }
 
@@ -213,7 +214,7 @@ protected:
     }
     static bool buildTreeCanBeMadeReadOnly()
     {
-        static const bool can = machineAllows(readOnlyBuildTree({ "/bin/sh", "-c", "test -d \"$0\" && ! test -w \"$0\"", BALL_BUILD_DIR }));
+        static const bool can = machineAllows(readOnlyBuildTree({ "/bin/sh", "-c", "test -d \"$0\" && ! test -w \"$0\"", test_support::buildTree().string() }));
         return can;
     }
 
@@ -244,8 +245,8 @@ private:
         std::vector<std::string> sealed = { "/usr/bin/unshare", "--mount", "--propagation", "private" };
         if (::geteuid() != 0)
             sealed.push_back("--map-root-user");
-        const std::vector<std::string> shell = { "/bin/sh", "-c", mounts + " && shift 2 && exec \"$@\"", "sh", BALL_BUILD_DIR,
-            BALL_SOURCE_DIR };
+        const std::vector<std::string> shell = { "/bin/sh", "-c", mounts + " && shift 2 && exec \"$@\"", "sh", test_support::buildTree().string(),
+            test_support::sourceTree().string() };
         sealed.insert(sealed.end(), shell.begin(), shell.end());
         sealed.insert(sealed.end(), command.begin(), command.end());
         return sealed;

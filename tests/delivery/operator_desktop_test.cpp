@@ -6,7 +6,7 @@
 namespace delivery {
 namespace {
 
-const fs::path kProgramFolder = BALL_PROGRAM_FOLDER;
+const fs::path kProgramFolder = test_support::builtProgramFolder();
 
 bool toolsPresent()
 {

@@ -13,7 +13,7 @@ TEST_F(DeliveryTest, TheAttackSignalPressedOnTheStartUpScreenSoundsOnceTheBoardS
     ASSERT_TRUE(display.running()) << "Xvfb could not start";
     const fs::path home = scratch("home");
     fs::create_directories(home);
-    ChildProcess ball({ BALL_PROGRAM_FOLDER "/ball" },
+    ChildProcess ball({ (test_support::builtProgramFolder() / "ball").string() },
         userEnvironment().set("BALL_HOME", home.string()).set("DISPLAY", display.name()).set("SDL_VIDEODRIVER", "x11"),
         scratch("ball.err").string());
     ASSERT_TRUE(ball.started());

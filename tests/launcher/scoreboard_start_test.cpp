@@ -1,6 +1,7 @@
 #include "launcher_fixture.h"
 #include "stand_in_scoreboard.h"
 #include "tests/support/wait_until.h"
+#include "tests/support/test_environment.h"
 
 #include "launcher/launcher_files.h"
 #include "platform/system/font_install.h"
@@ -43,7 +44,7 @@ protected:
         for (std::string& v : variables)
             envp.push_back(v.data());
         envp.push_back(nullptr);
-        std::string program = LAUNCHER_PROGRAM;
+        std::string program = (test_support::builtProgramFolder() / "main").string();
         char* argv[] = { program.data(), nullptr };
         pid_t pid = 0;
         if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
@@ -82,7 +83,7 @@ LauncherServices servicesWithShippedFilesIn(const fs::path& folder)
 // The running ball of the build whose data folder is `dataFolder`, or 0.
 pid_t runningBuiltBall(const fs::path& dataFolder)
 {
-    const fs::path ball = fs::path(LAUNCHER_PROGRAM).parent_path() / "ball";
+    const fs::path ball = test_support::builtProgramFolder() / "ball";
     const std::string home = "BALL_HOME=" + dataFolder.string();
     std::error_code error;
     for (const auto& entry : fs::directory_iterator("/proc", error)) {
@@ -166,7 +167,7 @@ TEST_F(ScoreboardStartTest, TheProgramMainRunsTheWholeSequenceAndStartsTheBallBe
     EXPECT_EQ(readBytes(path("config.ini")), "1024\r\n768\r\n");
     EXPECT_TRUE(fs::is_directory(path("date")));
     // The clock font the launcher ships is copied for the user only when no font package gives it.
-    const fs::path shippedFont = fs::path(LAUNCHER_PROGRAM).parent_path() / "DS-DIGIB.ttf";
+    const fs::path shippedFont = test_support::builtProgramFolder() / "DS-DIGIB.ttf";
     if (!fs::exists(shippedFont))
         return;
     if (plat::sys::fontFamilyAvailable(kClockFontFamily))

@@ -7,6 +7,7 @@
 #include "controls/core/qel_label.h"
 #include "platform/forms/label.h"
 #include "platform/media/alpha_image.h"
+#include "tests/support/test_environment.h"
 
 #include <array>
 
@@ -189,7 +190,7 @@ TEST_F(DisplayRoutinesTest, LogoComesFromTheProgramFolderWhenThereIsOne)
         EXPECT_EQ(control<plat::media::AlphaImage>(name).picture().path, designed) << name;
 
     std::filesystem::create_directories(path("img"));
-    std::filesystem::copy_file(std::filesystem::path(SCOREBOARD_SOURCE_DIR) / "resources/test/picture.png", path("img/logo.png"));
+    std::filesystem::copy_file(test_support::sourceTree() / "resources/test/picture.png", path("img/logo.png"));
     LoadLogo();
     for (std::string_view name : {"mainlogo", "logopng", "testpng"}) {
         const auto& picture = control<plat::media::AlphaImage>(name);

@@ -8,6 +8,7 @@
 #include "platform/media/capture_window.h"
 #include "platform/media/picture_store.h"
 #include "platform/window/api.h"
+#include "tests/support/test_environment.h"
 #include "tests/support/wait_until.h"
 
 #include <chrono>
@@ -19,7 +20,7 @@ namespace {
 namespace media = plat::media;
 namespace win = plat::win;
 
-std::string testPicture() { return std::string(SCOREBOARD_SOURCE_DIR) + "/resources/test/picture.png"; }
+std::string testPicture() { return (test_support::sourceTree() / "resources/test/picture.png").string(); }
 
 class LiveVideoTest : public PanelsTest {
 protected:

@@ -5,6 +5,7 @@
 #include "controls/core/qel_frame.h"
 #include "platform/media/alpha_image.h"
 #include "platform/media/picture_store.h"
+#include "tests/support/test_environment.h"
 
 #include "../platform/gfx/blank_png.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string testPicture() { return std::string(SCOREBOARD_SOURCE_DIR) + "/resources/test/picture.png"; }
-std::string designLogo() { return std::string(SCOREBOARD_SOURCE_DIR) + "/resources/img/logo.png"; }
+std::string testPicture() { return (test_support::sourceTree() / "resources/test/picture.png").string(); }
+std::string designLogo() { return (test_support::sourceTree() / "resources/img/logo.png").string(); }
 
 using ReplaceLogoTest = ProgramFolderTest;
 

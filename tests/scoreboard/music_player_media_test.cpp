@@ -11,6 +11,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/timer.h"
 #include "platform/media/alpha_image.h"
+#include "tests/support/test_environment.h"
 #include "tests/support/wait_until.h"
 
 #include <chrono>
@@ -35,7 +36,7 @@ protected:
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         BoardTest::SetUp();
         std::filesystem::create_directories(path("music"));
-        std::filesystem::copy_file(std::filesystem::path(SCOREBOARD_SOURCE_DIR) / "resources/test/tone.mp3", path("music/tone.mp3"));
+        std::filesystem::copy_file(test_support::sourceTree() / "resources/test/tone.mp3", path("music/tone.mp3"));
         loadBoard();
         board->show();
         control<plat::forms::Control>("frameplay").setVisible(true);

@@ -14,6 +14,7 @@
 #include "tests/support/timed_sounds.h"
 
 #include <functional>
+#include <memory>
 
 namespace scoreboard::test {
 namespace {
@@ -174,17 +175,18 @@ TEST_F(StartupTest, OptionFileWinsOverTheSettingsFiles)
 
 TEST_F(StartupTest, ClockFontIsInstalledWhenMissingAndTheWindowsHearOfIt)
 {
-    std::vector<plat::win::UINT> heard;
-    plat::win::HWND listener = session->windows().create("Listener", 0, {0, 0, 10, 10}, false, plat::win::makeWndProc(
-        [&heard](plat::win::HWND h, plat::win::UINT msg, plat::win::WPARAM w, plat::win::LPARAM l) {
-            heard.push_back(msg);
+    // The listener lives until the session goes, also when an assertion ends the test early: what
+    // it hears is kept as long as it lives.
+    auto heard = std::make_shared<std::vector<plat::win::UINT>>();
+    session->windows().create("Listener", 0, {0, 0, 10, 10}, false, plat::win::makeWndProc(
+        [heard](plat::win::HWND h, plat::win::UINT msg, plat::win::WPARAM w, plat::win::LPARAM l) {
+            heard->push_back(msg);
             return plat::win::DefWindowProc(h, msg, w, l);
         }));
     writeBytes(path("DS-DIGIB.ttf"), "font");
     ASSERT_TRUE(start());
     EXPECT_EQ(fontInstalls, (std::vector<std::filesystem::path>{path("DS-DIGIB.ttf")}));
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), plat::win::WM_FONTCHANGE), 1);
-    session->windows().destroy(listener);
+    EXPECT_EQ(std::count(heard->begin(), heard->end(), plat::win::WM_FONTCHANGE), 1);
 }
 
 TEST_F(StartupTest, InstalledClockFontIsLeftAlone)

@@ -1,6 +1,6 @@
 #pragma once
 #include "tests/support/scoped_env.h"
-#include <cstdlib>
+#include "tests/support/test_environment.h"
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,17 +13,11 @@ namespace test_support {
 class SourceResources {
 public:
     SourceResources()
-        : m_resources("BALL_RESOURCES", (sourceRoot() / "resources").string())
+        : m_resources("BALL_RESOURCES", (sourceTree() / "resources").string())
     {
     }
 
 private:
-    static std::filesystem::path sourceRoot()
-    {
-        const char* source = std::getenv("SCOREBOARD_SOURCE_DIR");
-        return source && *source ? source : SCOREBOARD_SOURCE_DIR;
-    }
-
     ScopedEnv m_resources;
 };
 

@@ -1,6 +1,7 @@
 // The window manager's close (Alt+F4, the title bar's close box: WM_DELETE_WINDOW) on the real
 // scoreboard: it is the exit command, refused while the clock runs and asked otherwise.
 #include "board_on_screen.h"
+#include "built_programs.h"
 #include "xorg_server.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ protected:
 
 TEST_F(CloseRequestOnXorg, RefusedWhileTheClockRunsThenAskedAndOKEnds)
 {
-    const pid_t ball = session->start(BALL_PROGRAM);
+    const pid_t ball = session->start(ballProgram());
     ASSERT_TRUE(waitFor([&] { return session->picture().count(0, 0, 1024, 768, isClockGreen) > 5000; }))
         << "the board shows after the start-up screen";
 
@@ -107,7 +108,7 @@ TEST_F(CloseRequestOnXorg, InertDuringThePeriodReportAsTheExitCommandIs)
     // Periods of two seconds: the report comes 2 s after the start and 10 s on "0.0".
     std::filesystem::create_directories(session->home() / "date");
     std::ofstream(session->home() / "date/config.db", std::ios::binary) << "delalltime=2\r\nalltime=2\r\n";
-    const pid_t ball = session->start(BALL_PROGRAM);
+    const pid_t ball = session->start(ballProgram());
     // Under ten seconds the stopped clock shows in red.
     ASSERT_TRUE(waitFor([&] { return session->picture().count(0, 0, 1024, 768, isClockRed) > 3000; }))
         << "the board shows after the start-up screen";

@@ -79,7 +79,7 @@ TEST_F(DisplayModesOnXorg, TheLauncherSwitchesTo1024By768AndTheExitCommandGoesBa
     const std::string before = session->xrandr();
     ASSERT_EQ(session->currentSize(), (Size { 1280, 1024 }));
 
-    const pid_t launcher = session->start(LAUNCHER_PROGRAM);
+    const pid_t launcher = session->start(launcherProgram());
     EXPECT_EQ(session->waitExit(launcher), std::optional<int>(0)) << "the launcher ends after starting ball";
     EXPECT_EQ(readBytes(session->home() / "config.ini"), "1280\r\n1024\r\n");
     EXPECT_EQ(session->currentSize(), (Size { 1024, 768 }));
@@ -91,7 +91,7 @@ TEST_F(DisplayModesOnXorg, TheLauncherSwitchesTo1024By768AndTheExitCommandGoesBa
     EXPECT_TRUE(fs::exists(session->home() / "display-switched")) << "the switch is marked while the board runs";
 
     // A second launcher run while the match goes on leaves everything as it is.
-    const pid_t again = session->start(LAUNCHER_PROGRAM);
+    const pid_t again = session->start(launcherProgram());
     EXPECT_EQ(session->waitExit(again), std::optional<int>(0));
     EXPECT_EQ(readBytes(session->home() / "config.ini"), "1280\r\n1024\r\n");
     EXPECT_EQ(session->scoreboards().size(), 1u);
@@ -129,7 +129,7 @@ TEST_F(DisplayModesOnXorg, ClosingTheBoardAnotherWayAlsoGoesBack)
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
         startServer(startingIn(XorgServer::k1920x1080));
-        const pid_t launcher = session->start(LAUNCHER_PROGRAM);
+        const pid_t launcher = session->start(launcherProgram());
         ASSERT_EQ(session->waitExit(launcher), std::optional<int>(0));
         ASSERT_EQ(session->currentSize(), (Size { 1024, 768 }));
         std::optional<pid_t> ball;
@@ -147,7 +147,7 @@ TEST_F(DisplayModesOnXorg, ClosingTheBoardAnotherWayAlsoGoesBack)
 TEST_F(DisplayModesOnXorg, BallStartedDirectlyOnALargerScreenHintsThenShowsTheBoard)
 {
     startServer(startingIn(XorgServer::k1280x1024));
-    const pid_t ball = session->start(BALL_PROGRAM);
+    const pid_t ball = session->start(ballProgram());
     // The hint about the screen size stands until OK, with no board behind it yet.
     ASSERT_TRUE(waitFor([&] { return lit(session->picture()) > 10000; })) << "the hint about the larger screen";
     EXPECT_TRUE(session->isRunning(ball));
@@ -170,7 +170,7 @@ TEST_F(DisplayModesOnXorg, BallRefusesASmallScreenWithAMessageAtTheScreensOwnSiz
     for (const Mode& mode : { XorgServer::k800x600, XorgServer::k640x480 }) {
         SCOPED_TRACE(std::to_string(mode.width) + " x " + std::to_string(mode.height));
         startServer(startingIn(mode, { mode, XorgServer::k1024x768 }));
-        const pid_t ball = session->start(BALL_PROGRAM);
+        const pid_t ball = session->start(ballProgram());
         ASSERT_TRUE(waitFor([&] { return lit(session->picture()) > 10000; })) << "the stop message waits for OK";
         // Two pictures alike: the box is drawn whole.
         Picture picture = session->picture();
@@ -202,7 +202,7 @@ TEST_F(DisplayModesOnXorg, BallRefusesASmallScreenWithAMessageAtTheScreensOwnSiz
 TEST_F(DisplayModesOnXorg, WithoutA1024By768ModeTheDisplayStaysAndTheBoardIsScaled)
 {
     startServer({ XorgServer::k1280x1024, XorgServer::k1920x1080, XorgServer::k800x600 });
-    const pid_t launcher = session->start(LAUNCHER_PROGRAM);
+    const pid_t launcher = session->start(launcherProgram());
     EXPECT_EQ(session->waitExit(launcher), std::optional<int>(0));
     EXPECT_EQ(readBytes(session->home() / "config.ini"), "1280\r\n1024\r\n");
     EXPECT_EQ(session->currentSize(), (Size { 1280, 1024 }));
@@ -219,7 +219,7 @@ TEST_F(DisplayModesOnXorg, WithoutA1024By768ModeTheDisplayStaysAndTheBoardIsScal
 TEST_F(DisplayModesOnXorg, TheBoardFitsItselfToEveryNewDisplayMode)
 {
     startServer(startingIn(XorgServer::k1920x1080));
-    const pid_t ball = session->start(BALL_PROGRAM);
+    const pid_t ball = session->start(ballProgram());
     ASSERT_TRUE(waitFor([&] { return lit(session->picture()) > 10000; })) << "the hint about the larger screen";
     session->xdotool({ "key", "Return" });
     ASSERT_TRUE(waitFor([&] { return clockGreen(session->picture()) > 5000; }));
@@ -234,7 +234,7 @@ TEST_F(DisplayModesOnXorg, TheBoardFitsItselfToEveryNewDisplayMode)
 
     // The launcher, started while the board runs, leaves the display as it is: its own board could
     // not run. A switch by hand to 1024 x 768 then.
-    const pid_t launcher = session->start(LAUNCHER_PROGRAM);
+    const pid_t launcher = session->start(launcherProgram());
     EXPECT_EQ(session->waitExit(launcher), std::optional<int>(0));
     EXPECT_FALSE(fs::exists(session->home() / "config.ini"));
     EXPECT_EQ(session->currentSize(), (Size { 1920, 1080 }));
@@ -276,7 +276,7 @@ TEST_F(DisplayModesOnXorg, AScoreboardThatCannotStartIsToldAndTheDisplayGoesBack
     // The launcher starts the ball beside it: a copy of the launcher with a ball that cannot run.
     const fs::path programFolder = session->home() / "program";
     fs::create_directories(programFolder);
-    fs::copy_file(LAUNCHER_PROGRAM, programFolder / "main");
+    fs::copy_file(launcherProgram(), programFolder / "main");
     {
         std::ofstream(programFolder / "ball") << "not a program\n";
     }
@@ -307,7 +307,7 @@ TEST_F(DisplayModesOnXorg, AConfigLeftFromAnEarlierRunDoesNotSwitchTheDisplayAtT
     {
         std::ofstream(session->home() / "config.ini", std::ios::binary) << "1280\r\n1024\r\n";
     }
-    const pid_t launcher = session->start(LAUNCHER_PROGRAM);
+    const pid_t launcher = session->start(launcherProgram());
     EXPECT_EQ(session->waitExit(launcher), std::optional<int>(0));
     EXPECT_EQ(readBytes(session->home() / "config.ini"), "1024\r\n768\r\n") << "no board runs: the file is stale";
     std::optional<pid_t> ball;

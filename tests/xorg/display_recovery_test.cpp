@@ -54,7 +54,7 @@ protected:
     // Runs the launcher to its end; its exit status.
     std::optional<int> runLauncher()
     {
-        const pid_t launcher = session->start(LAUNCHER_PROGRAM);
+        const pid_t launcher = session->start(launcherProgram());
         return session->waitExit(launcher);
     }
 
@@ -136,11 +136,11 @@ TEST_F(DisplayRecoveryOnXorg, AfterANormalEndADisplaySetByHandIsRecordedAsItIs)
 TEST_F(DisplayRecoveryOnXorg, ALauncherBesideARunningBoardLeavesTheDisplayAsItFindsIt)
 {
     startServer(startingIn(XorgServer::k1920x1080));
-    const pid_t hidden = session->start(BALL_PROGRAM, { { "BALL_BACKEND", "headless" } });
+    const pid_t hidden = session->start(ballProgram(), { { "BALL_BACKEND", "headless" } });
     // The board writes its settings once it holds the data folder.
     ASSERT_TRUE(waitFor([&] { return fs::exists(session->home() / "date/system.db"); })) << session->output(hidden);
 
-    const pid_t launcher = session->start(LAUNCHER_PROGRAM);
+    const pid_t launcher = session->start(launcherProgram());
     EXPECT_EQ(session->waitExit(launcher), std::optional<int>(0));
     EXPECT_NE(session->output(launcher).find("main: a board runs already on the data folder"), std::string::npos)
         << session->output(launcher);
@@ -176,7 +176,7 @@ TEST_F(DisplayRecoveryOnXorg, TheLauncherWithoutADisplayRefusesAndTheNextOneWork
         SCOPED_TRACE(c.reason);
         std::map<std::string, std::optional<std::string>> environment = c.environment;
         environment["SDL_VIDEODRIVER"] = std::nullopt; // as on a desktop: SDL chooses
-        const pid_t launcher = session->start(LAUNCHER_PROGRAM, environment);
+        const pid_t launcher = session->start(launcherProgram(), environment);
         EXPECT_EQ(session->waitExit(launcher), std::optional<int>(1));
         EXPECT_EQ(session->output(launcher), "main: no display to switch (" + c.reason + "); the board is not started\n");
         EXPECT_TRUE(session->scoreboards().empty());
@@ -184,7 +184,7 @@ TEST_F(DisplayRecoveryOnXorg, TheLauncherWithoutADisplayRefusesAndTheNextOneWork
         EXPECT_FALSE(fs::exists(session->home() / "date"));
         EXPECT_EQ(session->currentSize(), (Size { 1920, 1080 }));
 
-        const pid_t ball = session->start(BALL_PROGRAM, environment);
+        const pid_t ball = session->start(ballProgram(), environment);
         EXPECT_EQ(session->waitExit(ball), std::optional<int>(1));
         EXPECT_EQ(session->output(ball), "ball: no display to show the board on (" + c.reason + "); it does not start\n")
             << "only its own words";
@@ -195,7 +195,7 @@ TEST_F(DisplayRecoveryOnXorg, TheLauncherWithoutADisplayRefusesAndTheNextOneWork
     // On the desktop, without a runtime folder and with SDL choosing its drivers, the launcher
     // and its board (which writes where the launcher does) say nothing of the libraries' either.
     const pid_t launcher = session->start(
-        LAUNCHER_PROGRAM, { { "XDG_RUNTIME_DIR", std::nullopt }, { "SDL_VIDEODRIVER", std::nullopt }, { "SDL_AUDIODRIVER", std::nullopt } });
+        launcherProgram(), { { "XDG_RUNTIME_DIR", std::nullopt }, { "SDL_VIDEODRIVER", std::nullopt }, { "SDL_AUDIODRIVER", std::nullopt } });
     ASSERT_EQ(session->waitExit(launcher), std::optional<int>(0));
     EXPECT_EQ(session->currentSize(), (Size { 1024, 768 }));
     const pid_t ball = shownBoard();
@@ -218,13 +218,13 @@ TEST_F(DisplayRecoveryOnXorg, TwoLaunchersStartedTogetherKeepTheSizeFromBeforeEi
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const bool together = round % 2 == 0;
-        const pid_t first = session->start(LAUNCHER_PROGRAM);
+        const pid_t first = session->start(launcherProgram());
         std::optional<pid_t> second;
         if (together)
-            second = session->start(LAUNCHER_PROGRAM);
+            second = session->start(launcherProgram());
         EXPECT_EQ(session->waitExit(first), std::optional<int>(0));
         if (!together)
-            second = session->start(LAUNCHER_PROGRAM);
+            second = session->start(launcherProgram());
         EXPECT_EQ(session->waitExit(*second), std::optional<int>(0));
         EXPECT_EQ(readBytes(config()), "1920\r\n1080\r\n");
         ASSERT_TRUE(waitFor([&] { return boardShown(*session); })) << "a board shows";

@@ -1,5 +1,6 @@
 #pragma once
 // A test that owns a real X server (Xorg with the dummy driver) and a session of the programs on it.
+#include "built_programs.h"
 #include "x_session.h"
 #include "xorg_server.h"
 

@@ -4,6 +4,7 @@
 #include "controls/core/register_core_controls.h"
 #include "platform/forms/form_layout.h"
 #include "platform/gfx/system_colors.h"
+#include "tests/support/test_environment.h"
 
 namespace qel::testing {
 namespace {
@@ -184,8 +185,7 @@ TEST(CoreControlsRegistry, StoredLayoutsPlaceTheControls)
     EXPECT_EQ(plat::forms::ControlRegistry::global().create("qelCommand")->className(), "qelCommand");
     EXPECT_EQ(plat::forms::ControlRegistry::global().create("qelLabel")->className(), "qelLabel");
 
-    const char* dir = std::getenv("SCOREBOARD_SOURCE_DIR");
-    std::filesystem::path root = dir && *dir ? dir : SCOREBOARD_SOURCE_DIR;
+    const std::filesystem::path root = test_support::sourceTree();
     plat::forms::Form f("Buttons", root / "tests/controls/core/layouts/buttons.json");
     f.load();
     auto& ok = f.get<qelCommand>("ok");

@@ -6,6 +6,7 @@
 #include "controls/text/qel_v_scroll_private.h"
 #include "controls/text/register_text_controls.h"
 #include "scroll_bar_helpers.h"
+#include "tests/support/test_environment.h"
 #include <cstdlib>
 #include <filesystem>
 
@@ -86,8 +87,7 @@ TEST_F(ScrollBarPersistenceTest, LoadingAppliesEachValueThroughItsLet)
 TEST_F(ScrollBarPersistenceTest, AStoredLayoutPlacesBothBars)
 {
     registerTextControls();
-    const char* dir = std::getenv("SCOREBOARD_SOURCE_DIR");
-    std::filesystem::path root = dir && *dir ? dir : SCOREBOARD_SOURCE_DIR;
+    const std::filesystem::path root = test_support::sourceTree();
     plat::forms::Form f("Bars", root / "tests/controls/text/layouts/bars.json");
     f.load();
     auto& across = f.get<qelHScroll>("across");

@@ -6,6 +6,7 @@
 #include "platform/forms/user_control.h"
 #include "platform/window/api.h"
 #include "tests/support/source_resources.h"
+#include "tests/support/test_environment.h"
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -57,12 +58,7 @@ public:
     std::string className() const override { return "Panel"; }
 };
 
-inline std::filesystem::path sourceDir()
-{
-    if (const char* s = std::getenv("SCOREBOARD_SOURCE_DIR"); s && *s)
-        return s;
-    return SCOREBOARD_SOURCE_DIR;
-}
+inline std::filesystem::path sourceDir() { return test_support::sourceTree(); }
 
 inline std::filesystem::path testLayout(const std::string& file) { return sourceDir() / "tests/platform/forms/layouts" / file; }
 

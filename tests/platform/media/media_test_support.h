@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/support/scoped_env.h"
+#include "tests/support/test_environment.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wait_until.h"
 #include <chrono>
@@ -11,12 +12,7 @@
 
 namespace media_test {
 
-inline std::string sourceDir()
-{
-    if (const char* dir = std::getenv("SCOREBOARD_SOURCE_DIR"); dir && *dir)
-        return dir;
-    return MEDIA_TEST_SOURCE_DIR;
-}
+inline std::string sourceDir() { return test_support::sourceTree().string(); }
 
 // The sounds the build ships: the sound folder of the program folder whose resources the tests read.
 inline std::string shippedSoundFolder()

@@ -1,10 +1,8 @@
 #include "platform/system/file_append.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace plat::sys;
 
@@ -37,17 +35,11 @@ TEST(AppendTextLines, APieceThatDoesNotFitWholeLeavesTheFileAsItWas)
     const std::string old = std::string(100, 'a') + "\r\n";
     writeBytes(path, old);
 
-    rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 150;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool ok = appendTextLines(path, {std::string(40, 'b'), std::string(40, 'c')});
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_FALSE(ok);
+    {
+        test_support::FileSizeLimit limit(150);
+        ASSERT_TRUE(limit.set());
+        EXPECT_FALSE(appendTextLines(path, {std::string(40, 'b'), std::string(40, 'c')}));
+    }
     EXPECT_EQ(readBytes(path), old);
     // Within the limit the same call goes through.
     EXPECT_TRUE(appendTextLines(path, {"b"}));

@@ -1,5 +1,6 @@
 #include "platform/system/text_reader.h"
 #include "platform/system/text_writer.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -68,13 +69,19 @@ TEST(TextWriter, OpenFailsWhereNoFileCanBe)
     EXPECT_FALSE(TextWriter::open(folder.path(), TextWriter::Mode::Append));
 }
 
+// A write the disk refuses (here a file-size limit, as on a full disk) fails the writer for good:
+// a later write that would fit is refused too, and the close tells the file is not whole.
 TEST(TextWriter, FailedWriteIsReportedAndSticks)
 {
-    // /dev/full takes the open and refuses every write.
-    auto writer = TextWriter::open("/dev/full", TextWriter::Mode::Append);
-    if (!writer)
-        GTEST_SKIP() << "no /dev/full";
-    EXPECT_FALSE(writer->printLine("x"));
+    TempFolder folder;
+    auto writer = TextWriter::open(folder / "balldate.db", TextWriter::Mode::Output);
+    ASSERT_TRUE(writer);
+    {
+        test_support::FileSizeLimit full(4);
+        ASSERT_TRUE(full.set());
+        EXPECT_FALSE(writer->printLine("0123456789"));
+    }
     EXPECT_TRUE(writer->failed());
+    EXPECT_FALSE(writer->printLine("x"));
     EXPECT_FALSE(writer->close());
 }

@@ -5,6 +5,7 @@
 #include "../../delivery/child_process.h"
 #include "output_lines.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -198,8 +199,8 @@ protected:
         return env;
     }
 
-    static std::string ballDrive() { return BALL_DRIVE; }
-    static std::string ball() { return (fs::path(BALL_DRIVE).parent_path() / "ball").string(); }
+    static std::string ballDrive() { return (test_support::builtProgramFolder() / "ball-drive").string(); }
+    static std::string ball() { return (test_support::builtProgramFolder() / "ball").string(); }
 
     // Runs a script in the built ball-drive to its end, with ball-drive's `options` (--real-clock,
     // --screen WxH) and, when given, an environment of the test's own.

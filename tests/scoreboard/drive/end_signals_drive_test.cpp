@@ -3,6 +3,7 @@
 #include "built_program.h"
 #include "refused_saves.h"
 
+#include "tests/support/test_environment.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/x_screen.h"
 #include "tests/support/xvfb_display.h"
@@ -121,9 +122,7 @@ public:
 private:
     static fs::path script()
     {
-        const char* tree = std::getenv("SCOREBOARD_SOURCE_DIR");
-        const fs::path source = tree && *tree ? fs::path(tree) / "tests/scoreboard/drive" : fs::path(__FILE__).parent_path();
-        return source / "hanging_folder.py";
+        return test_support::sourceTree() / "tests/scoreboard/drive/hanging_folder.py";
     }
     fs::path stoppedMark() const { return m_root / "stopped"; }
     bool isMounted() const

@@ -3,6 +3,7 @@
 // passthrough (tests/support/failing_folder.py, Debian's python3-fusepy) of a source folder,
 // mounted where the board's data folder is.
 #include "built_program.h"
+#include "tests/support/test_environment.h"
 #include "tests/support/wait_until.h"
 
 #include <sys/mount.h>
@@ -19,8 +20,7 @@ public:
         , m_control(source.parent_path() / "control")
     {
         fs::create_directories(m_control);
-        const char* sourceTree = std::getenv("SCOREBOARD_SOURCE_DIR");
-        const fs::path script = fs::path(sourceTree && *sourceTree ? sourceTree : SCOREBOARD_SOURCE_DIR) / "tests/support/failing_folder.py";
+        const fs::path script = test_support::sourceTree() / "tests/support/failing_folder.py";
         if (!fs::exists("/dev/fuse")) {
             m_unavailable = "there is no /dev/fuse here";
             return;

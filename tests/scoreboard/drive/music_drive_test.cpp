@@ -2,6 +2,7 @@
 // folder with a real MP3, from a script, and the test reads what the script printed and the
 // files it left.
 #include "built_program.h"
+#include "tests/support/test_environment.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,13 +10,8 @@
 namespace scoreboard::test {
 namespace {
 
-// The test MP3 of the source tree (ctest names the tree; a direct run finds it from here).
-fs::path testTone()
-{
-    const char* tree = std::getenv("SCOREBOARD_SOURCE_DIR");
-    const fs::path source = tree && *tree ? fs::path(tree) : fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-    return source / "resources/test/tone.mp3";
-}
+// The test MP3 of the source tree.
+fs::path testTone() { return test_support::sourceTree() / "resources/test/tone.mp3"; }
 
 constexpr const char* kMusicPanel = "wait 3100\nform main\nclick on1(2)\n";
 

@@ -2,6 +2,7 @@
 // whole program runs in ball-drive on a fresh program folder, from a script; the test reads what
 // the script printed, the files it left and the screenshots it took.
 #include "built_program.h"
+#include "tests/support/test_environment.h"
 
 #include "platform/system/ansi_codec.h"
 
@@ -18,12 +19,7 @@ std::string record(int n)
         + "\r\n备注=\r\n");
 }
 
-std::string testPicture()
-{
-    const char* source = std::getenv("SCOREBOARD_SOURCE_DIR");
-    const fs::path root = source && *source ? fs::path(source) : fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-    return (root / "resources/test/picture.png").string();
-}
+std::string testPicture() { return (test_support::sourceTree() / "resources/test/picture.png").string(); }
 
 class PanelsDriveTest : public BuiltProgramTest {
 protected:
