@@ -20,16 +20,14 @@ except ImportError:
         sys.exit(3)
 
 
-class FailingFolder(Operations):
-    def __init__(self, source, control):
+class PassthroughFolder(Operations):
+    """Serves the folder `source` as it is; the folders that fail on demand change a call or two."""
+
+    def __init__(self, source):
         self.source = source
-        self.control = control
 
     def _path(self, path):
         return os.path.join(self.source, path.lstrip('/'))
-
-    def _failing(self, what):
-        return os.path.exists(os.path.join(self.control, what))
 
     def getattr(self, path, fh=None):
         st = os.lstat(self._path(path))
@@ -89,8 +87,6 @@ class FailingFolder(Operations):
         return os.open(self._path(path), os.O_WRONLY | os.O_CREAT | os.O_TRUNC, mode)
 
     def read(self, path, length, offset, fh):
-        if self._failing('fail-reads'):
-            raise FuseOSError(errno.EIO)
         os.lseek(fh, offset, os.SEEK_SET)
         return os.read(fh, length)
 
@@ -108,6 +104,17 @@ class FailingFolder(Operations):
     def release(self, path, fh):
         os.close(fh)
         return 0
+
+
+class FailingFolder(PassthroughFolder):
+    def __init__(self, source, control):
+        super().__init__(source)
+        self.control = control
+
+    def read(self, path, length, offset, fh):
+        if os.path.exists(os.path.join(self.control, 'fail-reads')):
+            raise FuseOSError(errno.EIO)
+        return super().read(path, length, offset, fh)
 
 
 def main():

@@ -17,90 +17,24 @@ import os
 import sys
 import threading
 
-from fusepy import FUSE, FuseOSError, Operations
-
-STAT_KEYS = ('st_atime', 'st_ctime', 'st_gid', 'st_mode', 'st_mtime', 'st_nlink', 'st_size', 'st_uid')
-STATFS_KEYS = ('f_bavail', 'f_bfree', 'f_blocks', 'f_bsize', 'f_favail', 'f_ffree', 'f_files', 'f_flag',
-               'f_frsize', 'f_namemax')
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from failing_folder import FUSE, FuseOSError, PassthroughFolder  # noqa: E402
 
 
-class HangingFolder(Operations):
+class HangingFolder(PassthroughFolder):
     def __init__(self, backing, stopped):
-        self.backing = backing
+        super().__init__(backing)
         self.stopped = stopped
-
-    def _path(self, path):
-        return self.backing + path
-
-    def getattr(self, path, fh=None):
-        st = os.lstat(self._path(path))
-        return {key: getattr(st, key) for key in STAT_KEYS}
-
-    def readdir(self, path, fh):
-        return ['.', '..'] + os.listdir(self._path(path))
-
-    def readlink(self, path):
-        return os.readlink(self._path(path))
-
-    def statfs(self, path):
-        st = os.statvfs(self._path(path))
-        return {key: getattr(st, key) for key in STATFS_KEYS}
-
-    def access(self, path, mode):
-        if not os.access(self._path(path), mode):
-            raise OSError(13, 'denied')
-
-    def open(self, path, flags):
-        return os.open(self._path(path), flags)
 
     def create(self, path, mode, fi=None):
         if path == '/.stop-answering':
             with open(self.stopped, 'w'):
                 pass
             threading.Event().wait()
-        return os.open(self._path(path), os.O_RDWR | os.O_CREAT | os.O_EXCL, mode)
-
-    def read(self, path, size, offset, fh):
-        return os.pread(fh, size, offset)
-
-    def write(self, path, data, offset, fh):
-        return os.pwrite(fh, data, offset)
-
-    def truncate(self, path, length, fh=None):
-        os.truncate(self._path(path), length)
-
-    def fsync(self, path, datasync, fh):
-        os.fsync(fh)
+        return super().create(path, mode, fi)
 
     def flush(self, path, fh):
         raise FuseOSError(errno.ENOSYS)
-
-    def release(self, path, fh):
-        os.close(fh)
-
-    def mkdir(self, path, mode):
-        os.mkdir(self._path(path), mode)
-
-    def rmdir(self, path):
-        os.rmdir(self._path(path))
-
-    def unlink(self, path):
-        os.unlink(self._path(path))
-
-    def rename(self, old, new):
-        os.rename(self._path(old), self._path(new))
-
-    def symlink(self, target, source):
-        os.symlink(source, self._path(target))
-
-    def chmod(self, path, mode):
-        os.chmod(self._path(path), mode)
-
-    def chown(self, path, uid, gid):
-        os.chown(self._path(path), uid, gid)
-
-    def utimens(self, path, times=None):
-        os.utime(self._path(path), times)
 
 
 if __name__ == '__main__':
