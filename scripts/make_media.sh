@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Generates the scoreboard's own sounds and the media the tests use, all by synthesis:
 #   resources/sound/*.wav   the sounds the scoreboard plays (16-bit PCM mono, 22.05 kHz)
-#   resources/test/         a short MP3 tone, a PNG with alpha and an animated GIF
+#   resources/test/         a short MP3 tone (at 44.1 and 22.05 kHz), a PNG with alpha and an animated GIF
 # The output is repeatable (sox -R, PNG without time chunks), so running it again leaves git clean.
 # Needs sox, lame and ImageMagick (scripts/setup.sh installs them).
 set -euo pipefail
@@ -95,6 +95,8 @@ gen "$sound_dir/bell.wav" synth 1.2 sine 880 sine 1760 sine 2420 sine 4752 remix
 # The media player's test file: 2.5 s of a 440 Hz tone as MP3, and the same as WAV.
 sox -R -n -r 44100 -c 1 -b 16 "$work/tone.wav" synth 2.5 sine 440 fade h 0.01 2.5 0.05 gain -n -6
 lame --quiet -b 64 --noreplaygain "$work/tone.wav" "$test_dir/tone.mp3"
+# The same at 22.05 kHz (MPEG-2, 576 samples a frame): the encoder's delay covers its whole first frame.
+lame --quiet -b 64 --resample 22.05 --noreplaygain "$work/tone.wav" "$test_dir/tone-22khz.mp3"
 sox -R "$work/tone.wav" -r "$rate" "$test_dir/tone.wav" trim 0 1.0
 
 # Pictures for the picture controls' tests: a 16x8 PNG, left half opaque red, right half

@@ -24,7 +24,7 @@ set(SCOREBOARD_TEST_COSTS
   OperatorDesktopTest.ShiftAsAScoreKeyAndOverlappingPressesScoreOnTheBuiltBall 7.0
   DamagedFilesDriveTest.TeamFiles 6.9
   DamagedFilesDriveTest.DisplayAndSoundSwitches 6.8
-  MusicDriveTest.OnTheRealClockTheTonePlaysToItsEnd 6.7
+  MusicDriveTest.OnTheRealClockTheTonePlaysToItsEndAndNothingIsSaidOfIt 13.0
   DamagedFilesDriveTest.RefereeList 6.6
   SignalOnTheScreenTest.TheDisplayGoneClosesTheBoardAsAnEndSignalDoes 6.3
   MatchClockDriveTest.ThreePausesAtOddMillisecondsEndExactlyThePausedTimeLater 6.0

@@ -1,5 +1,6 @@
 #include "platform/media/media_player.h"
 #include "platform/media/gst_runtime.h"
+#include "platform/media/mpeg_frame_clipping.h"
 #include "platform/media/time_text.h"
 #include "platform/system/file_system.h"
 #include <algorithm>
@@ -176,6 +177,7 @@ void MediaPlayer::setURL(const std::string& path)
     gst_object_ref_sink(pipeline->playbin);
     pipeline->bus = gst_element_get_bus(pipeline->playbin);
     g_object_set(pipeline->playbin, "flags", kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
+    markWhollySkippedFramesAtTheirEnd(pipeline->playbin);
     if (m_options.silentAudio) {
         GstElement* sink = gst_element_factory_make("fakesink", nullptr);
         if (sink) {

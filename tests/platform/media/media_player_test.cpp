@@ -1,5 +1,6 @@
 #include "media_test_support.h"
 #include "platform/media/media_player.h"
+#include "platform/media/mpeg_frame_clipping.h"
 #include "tests/support/temp_folder.h"
 #include <gtest/gtest.h>
 
@@ -277,4 +278,27 @@ TEST_F(MediaPlayerTest, VolumeAndMute)
     player.controls.play();
     EXPECT_EQ(player.playState(), PlayStatePlaying) << "muted still plays";
     positionsUntilStopped();
+}
+
+// The samples of an MPEG audio frame, read from its header: the version and layer bits.
+TEST(MpegFrameHeader, SamplesPerFrameByVersionAndLayer)
+{
+    struct Case {
+        unsigned char header[4];
+        unsigned samples;
+    };
+    const Case cases[] = {
+        { { 0xFF, 0xFB, 0x90, 0x64 }, 1152 }, // MPEG-1 layer III, 44.1 kHz
+        { { 0xFF, 0xF3, 0x90, 0x64 }, 576 },  // MPEG-2 layer III, 22.05 kHz
+        { { 0xFF, 0xE3, 0x90, 0x64 }, 576 },  // MPEG-2.5 layer III, 11.025 kHz
+        { { 0xFF, 0xFD, 0x90, 0x64 }, 1152 }, // MPEG-1 layer II
+        { { 0xFF, 0xF5, 0x90, 0x64 }, 1152 }, // MPEG-2 layer II
+        { { 0xFF, 0xFF, 0x90, 0x64 }, 384 },  // MPEG-1 layer I
+        { { 0xFF, 0xEB, 0x90, 0x64 }, 0 },    // reserved version
+        { { 0xFF, 0xF9, 0x90, 0x64 }, 0 },    // reserved layer
+        { { 0xFE, 0xFB, 0x90, 0x64 }, 0 },    // no frame sync
+        { { 'I', 'D', '3', 0x04 }, 0 },       // a tag, not a frame
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mpegSamplesPerFrame(c.header), c.samples) << std::hex << int(c.header[0]) << ' ' << int(c.header[1]);
 }

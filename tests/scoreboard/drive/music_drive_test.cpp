@@ -92,18 +92,28 @@ TEST_F(MusicDriveTest, NamesInTheCodePageAndUpperCaseExtensionsAreAddedListedAnd
 }
 
 // On the real clock, as the media player plays: the tone's last second is seen by the progress
-// tick, which moves on; after the only track the music stops.
-TEST_F(MusicDriveTest, OnTheRealClockTheTonePlaysToItsEnd)
+// tick, which moves on; after the only track the music stops. Nothing but the program's own
+// words reaches standard error: at 22.05 kHz the encoder's delay covers the tone's whole first
+// frame, which made GStreamer's decoder print an assertion at each start and each rewind.
+TEST_F(MusicDriveTest, OnTheRealClockTheTonePlaysToItsEndAndNothingIsSaidOfIt)
 {
-    const std::string out = play(std::string(kMusicPanel)
-        + "click a1(1)\nshow playlab Caption\n"
-          "wait 3000\nshow playlab Caption\nshow qelmp3 Caption\nshow a1(1) Visible\n",
-        true);
-    EXPECT_EQ(out,
-        "playlab.Caption=正在播放--tone\n"
-        "playlab.Caption=篮球比赛播放器\n"
-        "qelmp3.Caption=00:00/00:00\n"
-        "a1(1).Visible=True\n");
+    for (const std::string name : { "tone", "tone-22khz" }) {
+        SCOPED_TRACE(name);
+        fs::remove_all(home() / "music");
+        fs::create_directories(home() / "music");
+        fs::copy_file(test_support::sourceTree() / ("resources/test/" + name + ".mp3"), home() / "music" / (name + ".mp3"));
+        const ProgramRun run = drive(std::string(kMusicPanel)
+                + "click a1(1)\nshow playlab Caption\n"
+                  "wait 3000\nshow playlab Caption\nshow qelmp3 Caption\nshow a1(1) Visible\n",
+            { "--real-clock" });
+        EXPECT_TRUE(run.ended && run.status == 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out,
+            "playlab.Caption=正在播放--" + name + "\n"
+            "playlab.Caption=篮球比赛播放器\n"
+            "qelmp3.Caption=00:00/00:00\n"
+            "a1(1).Visible=True\n");
+    }
 }
 
 TEST_F(MusicDriveTest, FilesAddedThroughTheOpenDialogAreCopiedIntoTheMusicFolder)
