@@ -88,9 +88,13 @@ std::string unreadableFilesNotice()
 {
     // A disk that fails every read would fill the box: three names, and how many there are.
     constexpr size_t kNamed = 3;
-    const std::vector<std::filesystem::path> files = sys::unreadableFiles();
+    std::vector<std::filesystem::path> files = sys::unreadableFiles();
     if (files.empty())
         return {};
+    // The operator's own files (date\) before the copies of what ships, such as the sounds.
+    std::stable_partition(files.begin(), files.end(), [](const std::filesystem::path& file) {
+        return file.parent_path().filename() == "date";
+    });
     std::string names;
     for (size_t i = 0; i < std::min(files.size(), kNamed); ++i)
         names += (i ? "、" : "") + files[i].filename().string();

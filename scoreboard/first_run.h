@@ -27,7 +27,8 @@ inline constexpr std::string_view kStartFilesUnwrittenNotice = "数据文件无�
 
 // What the operator is told in the notice box once the board shows, when files there could not be
 // read (and were left as they are, the board running on their defaults): "无法读取" and their
-// names, the first three of them. Empty when every file read so far could be read.
+// names, the first three of them, those of date\ first. Empty when every file read so far could
+// be read.
 std::string unreadableFilesNotice();
 
 // Tells each file of `unwritten` on standard error. True when there was one.

@@ -2,6 +2,7 @@
 
 #include "platform/system/file_system.h"
 #include "platform/system/program_folder.h"
+#include "platform/system/unreadable_files.h"
 
 #include <system_error>
 
@@ -22,7 +23,8 @@ SoundsRestored restoreShippedSounds(const fs::path& shippedFolder, const fs::pat
         if (fs::path(name).extension() != ".wav")
             continue;
         const std::optional<std::string> shipped = sys::readFileBytes(from / name);
-        if (!shipped || sys::readFileBytes(to / name) == shipped)
+        // A copy there that cannot be read is left as it is (and was told when it was met).
+        if (!shipped || sys::readFileBytes(to / name) == shipped || sys::isNotedUnreadable(to / name))
             continue;
         if (!sys::folderExists(to) && !sys::makeFolder(to)) {
             restored.unwritten.push_back(to);

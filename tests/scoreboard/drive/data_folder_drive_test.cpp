@@ -167,13 +167,17 @@ TEST_F(UnreadableFilesDriveTest, RootsFilesOfMode600AreLeftAsTheyAre)
 }
 
 // A data folder on a disk whose reads fail (EIO) while its writes go through: every file the
-// board cannot read is left as it is.
+// board cannot read is left as it is. The folder was used before, so it holds the sounds too:
+// the notice names the operator's files first, and the sounds are neither copied over nor said
+// to be unwritable.
 TEST_F(UnreadableFilesDriveTest, FilesWhoseReadsFailAreLeftAsTheyAre)
 {
     const fs::path disk = scratch("disk");
     for (const auto& [file, bytes] : operatorsFiles())
         writeBytes(disk / file, bytes);
     writeBytes(disk / "date/keyconfig.db", kKeys);
+    fs::copy(shipped("sound"), disk / "sound");
+    const auto sounds = std::distance(fs::directory_iterator(disk / "sound"), fs::directory_iterator());
     const std::map<std::string, HeldFile> before = dateFolder(disk);
     const FailingFolder folder(disk, home());
     if (!folder.unavailable().empty())
@@ -181,8 +185,11 @@ TEST_F(UnreadableFilesDriveTest, FilesWhoseReadsFailAreLeftAsTheyAre)
     folder.failReads(true);
     const ProgramRun run = drive(operatorsSession());
     folder.failReads(false);
-    expectTheOperatorTold(run, "无法读取config.db、keyconfig.db、system.db,已用默认设置");
+    expectTheOperatorTold(run, "无法读取config.db、keyconfig.db、system.db等" + std::to_string(3 + sounds) + "个文件,已用默认设置");
+    EXPECT_EQ(run.err.find("could not be written"), std::string::npos) << run.err;
     EXPECT_EQ(dateFolder(disk), before);
+    for (const auto& sound : fs::directory_iterator(shipped("sound")))
+        EXPECT_EQ(readBytes(disk / "sound" / sound.path().filename()), readBytes(sound.path())) << sound.path();
 }
 
 // Resources in the data folder, empty or holding a broken layout, do not stand in for the
