@@ -278,6 +278,8 @@ TEST(FileReplace, EveryWriterRefusesWhatIsNoRegularFile)
 // is written as ever.
 TEST(FileReplace, NoWriterReplacesAFileThatCouldNotBeRead)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making root's file and writing as another user needs root";
     TempFolder folder;
     const auto date = folder / "date";
     ASSERT_TRUE(makeFolder(date));
