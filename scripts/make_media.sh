@@ -88,10 +88,6 @@ mix "$work/chord.wav" -v 0.4 "$work/c1.wav" -v 0.4 "$work/c2.wav" -v 0.4 "$work/
 join "$work/nbaa-raw.wav" "${run[@]}" "${run[@]}" "$work/chord.wav"
 sox -R "$work/nbaa-raw.wav" "$sound_dir/nbaa.wav" gain -n -1
 
-# bell.wav: a struck bell (inharmonic partials, long decay).
-gen "$sound_dir/bell.wav" synth 1.2 sine 880 sine 1760 sine 2420 sine 4752 remix 1v0.5,2v0.25,3v0.17,4v0.08 \
-  fade l 0.002 1.2 1.19 gain -n -2
-
 # The media player's test file: 2.5 s of a 440 Hz tone as MP3, and the same as WAV.
 sox -R -n -r 44100 -c 1 -b 16 "$work/tone.wav" synth 2.5 sine 440 fade h 0.01 2.5 0.05 gain -n -6
 lame --quiet -b 64 --noreplaygain "$work/tone.wav" "$test_dir/tone.mp3"

@@ -12,7 +12,7 @@ namespace {
 
 const fs::path kProgramFolder = test_support::builtProgramFolder();
 
-const std::vector<std::string> kSounds = { "sound/2.wav", "sound/bell.wav", "sound/comm.wav", "sound/nbaa.wav",
+const std::vector<std::string> kSounds = { "sound/2.wav", "sound/comm.wav", "sound/nbaa.wav",
     "sound/nbaf.wav", "sound/nbai.wav", "sound/timer.wav", "sound/yes.wav" };
 
 bool displayToolsPresent() { return ::access("/usr/bin/Xvfb", X_OK) == 0 && ::access("/usr/bin/xdotool", X_OK) == 0; }

@@ -33,7 +33,7 @@ TEST(SoundClip, ShippedSoundsAreShort16BitPcm)
     };
     const Case cases[] = {
         {"2.wav", 0.03, 0.25},  {"comm.wav", 0.2, 1.0},  {"timer.wav", 0.05, 0.3}, {"yes.wav", 1.2, 2.0},
-        {"nbai.wav", 0.8, 2.5}, {"nbaf.wav", 0.8, 2.5}, {"nbaa.wav", 0.8, 2.5},   {"bell.wav", 0.5, 2.0},
+        {"nbai.wav", 0.8, 2.5}, {"nbaf.wav", 0.8, 2.5}, {"nbaa.wav", 0.8, 2.5},
     };
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     for (const auto& c : cases) {
