@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/text/qel_text_box.h"
 #include "text_fixture.h"
+#include <cstdint>
 
 namespace qel::testing {
 
@@ -56,7 +57,8 @@ struct BoxProps {
     }
     BoxProps& set(const char* key, int32_t v)
     {
-        bag.writeProperty(key, v, v + 1);
+        // Any other value as the default, so that the bag stores this one (INT32_MAX included).
+        bag.writeProperty(key, v, v == INT32_MAX ? v - 1 : v + 1);
         return *this;
     }
     BoxProps& set(const char* key, const std::string& v)
