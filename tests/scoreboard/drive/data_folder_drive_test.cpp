@@ -5,6 +5,7 @@
 #include "built_program.h"
 #include "failing_folder.h"
 #include "refused_saves.h"
+#include "tests/support/unprivileged_child.h"
 #include "tests/support/wait_until.h"
 
 #include "platform/system/ansi_codec.h"
@@ -146,6 +147,8 @@ TEST_F(UnreadableFilesDriveTest, RootsFilesOfMode600AreLeftAsTheyAre)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "making root's files and running the board as another user needs root";
+    if (runAsUnprivilegedUser([] { return ::access(ballDrive().c_str(), X_OK) == 0; }) != 0)
+        GTEST_SKIP() << "nobody cannot run " << ballDrive() << ": a folder above it is closed to other users (as /root is)";
     put("date/keyconfig.db", kKeys);
     // The whole test folder is the user's, but for the operator's files left by root.
     for (const auto& entry : fs::recursive_directory_iterator(scratch(".")))
