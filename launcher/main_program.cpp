@@ -8,7 +8,6 @@
 
 int main()
 {
-    plat::sys::settleProgramFolder();
     plat::backend::PlatformOptions options;
     options.programName = "main";
     options.fullscreen = false;
@@ -20,6 +19,8 @@ int main()
         std::fprintf(stderr, "main: no display to switch (%s); the board is not started\n", noDisplay.what());
         return 1;
     }
+    // Only a launcher that can switch the display makes the data folder.
+    plat::sys::settleProgramFolder();
     launcher::LauncherProgram program;
     if (!program.start())
         return 0;

@@ -17,7 +17,6 @@
 
 int main()
 {
-    plat::sys::settleProgramFolder();
     scoreboard::registerProgramControls();
     scoreboard::setSetupDialogOpener(dialogs::openDialog);
     // Before the platform, and outliving it: its backends wait on the signals' pipe.
@@ -32,6 +31,8 @@ int main()
         std::fprintf(stderr, "ball: no display to show the board on (%s); it does not start\n", noDisplay.what());
         return 1;
     }
+    // Only a board that can show itself makes its data folder.
+    plat::sys::settleProgramFolder();
     // In the headless session nobody can answer a message box: what the start-up refuses is
     // told on standard error alone, and the program ends at once.
     const bool boxesAnswered = !platform->isHeadless();

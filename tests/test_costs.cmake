@@ -82,7 +82,7 @@ set(SCOREBOARD_TEST_COSTS
   PanelsDriveTest.TheOptionsAreWrittenByteForByteAndReadAtTheNextStart 1.3
   BoardDriveTest.AfterTheStartUpTheBoardShowsAFreshMatch 1.2
   DataFolderDriveTest.OneBoardRunsPerDataFolderWhateverTheRuntimeFolder 1.2
-  DeliveryTest.TheBuiltBallWithoutADisplaySaysItRunsWithoutOne 1.2
+  DeliveryTest.TheBuiltProgramsWithoutADisplaySaySoAndEndHoldingNothing 1.2
   LogoChooserTest.CancellingTheChooserOrChoosingNoPictureChoosesNothing 1.2
   MenuRowTest.EachItemActsWhenTheButtonGoesDown 1.2
   StatusTickTest.RecordCountFollowsTheArchive 1.2

@@ -48,9 +48,10 @@ TEST_F(DeliveryTest, ADamagedLayoutEndsTheBuiltBallNamingTheFileWithAFailure)
 }
 
 // Started where no display can be opened (none named, or one that does not answer), the built ball
-// says so in its own words and ends with a failure, holding nothing: no lock, no data folder (SDL
-// alone would take its offscreen driver and run on, showing nothing, holding the data folder).
-TEST_F(DeliveryTest, TheBuiltBallWithoutADisplaySaysSoAndEndsHoldingNothing)
+// and launcher say so in their own words and end with a failure, holding nothing: no lock, no data
+// folder, not even an empty one (SDL alone would take its offscreen driver and run on, showing
+// nothing, holding the data folder).
+TEST_F(DeliveryTest, TheBuiltProgramsWithoutADisplaySaySoAndEndHoldingNothing)
 {
     // A display number no server has.
     const std::string unreachable = ":64999";
@@ -59,21 +60,30 @@ TEST_F(DeliveryTest, TheBuiltBallWithoutADisplaySaysSoAndEndsHoldingNothing)
         std::optional<std::string> display;
         std::string reason;
     };
-    for (const Case& c : { Case { std::nullopt, "DISPLAY is not set" }, Case { unreachable, "the display " + unreachable + " cannot be opened" } }) {
-        SCOPED_TRACE(c.reason);
-        const fs::path home = scratch("home");
-        Environment env = userEnvironment();
-        env.remove("SDL_VIDEODRIVER").remove("WAYLAND_DISPLAY").set("SDL_AUDIODRIVER", "dummy").set("BALL_HOME", home.string());
-        if (c.display)
-            env.set("DISPLAY", *c.display);
-        else
-            env.remove("DISPLAY");
-        ChildProcess ball({ (kProgramFolder / "ball").string() }, env, scratch("ball.err").string());
-        ASSERT_TRUE(ball.started());
-        EXPECT_EQ(ball.waitFor(kGenerousDeadline), std::optional<int>(1)) << "it ends by itself, with a failure";
-        EXPECT_EQ(readFile(scratch("ball.err")), "ball: no display to show the board on (" + c.reason + "); it does not start\n");
-        EXPECT_FALSE(fs::exists(home / "ball.lock")) << "it took the data folder";
-        EXPECT_FALSE(fs::exists(home / "date")) << "it wrote the data folder";
+    struct Program {
+        const char* name;
+        std::string saysBefore, saysAfter;
+    };
+    const Program programs[] {
+        { "ball", "ball: no display to show the board on (", "); it does not start\n" },
+        { "main", "main: no display to switch (", "); the board is not started\n" },
+    };
+    for (const Program& program : programs) {
+        for (const Case& c : { Case { std::nullopt, "DISPLAY is not set" }, Case { unreachable, "the display " + unreachable + " cannot be opened" } }) {
+            SCOPED_TRACE(std::string(program.name) + ": " + c.reason);
+            const fs::path home = scratch("home");
+            Environment env = userEnvironment();
+            env.remove("SDL_VIDEODRIVER").remove("WAYLAND_DISPLAY").set("SDL_AUDIODRIVER", "dummy").set("BALL_HOME", home.string());
+            if (c.display)
+                env.set("DISPLAY", *c.display);
+            else
+                env.remove("DISPLAY");
+            ChildProcess started({ (kProgramFolder / program.name).string() }, env, scratch("err").string());
+            ASSERT_TRUE(started.started());
+            EXPECT_EQ(started.waitFor(kGenerousDeadline), std::optional<int>(1)) << "it ends by itself, with a failure";
+            EXPECT_EQ(readFile(scratch("err")), program.saysBefore + c.reason + program.saysAfter);
+            EXPECT_FALSE(fs::exists(home)) << "it made the data folder";
+        }
     }
 }
 
