@@ -17,6 +17,8 @@ import os
 import sys
 import threading
 
+# The source tree stays as it is: no __pycache__ beside the module it imports.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
 from failing_folder import FUSE, FuseOSError, PassthroughFolder  # noqa: E402
 
