@@ -154,7 +154,7 @@ protected:
 
 #define REQUIRE_TREES_OUT_OF_REACH()                                                               \
     if (!treesCanBeHidden())                                                                       \
-    GTEST_SKIP() << "the trees cannot be hidden here (unshare needs root or user namespaces)"
+    GTEST_SKIP() << "the trees cannot be hidden here: no mount namespace of its own (unshare needs root or user namespaces, and a root that is a mount point, as a chroot's is not)"
 
 TEST_F(InstalledProgramTest, LaysOutTheSameProgramFolderWithCommandsAndADesktopEntry)
 {
