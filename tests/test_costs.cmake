@@ -9,7 +9,6 @@ set(SCOREBOARD_TEST_COSTS
   DamagedFilesDriveTest.NoReaderWaitsOnAFileThatNeverEnds 16.0
   DisplayModesOnXorg.ClosingTheBoardAnotherWayAlsoGoesBack 15.9
   DeliveryTest.ThePackageHoldsTheProgramFolderItsCommandsAndItsDesktopEntry 14.8
-  EndSignalsDriveTest.EachEndSignalClosesTheBoardAndWritesTheSettings 14.5
   SignalOnTheScreenTest.ASignalWhileTheDialogIsOpenEndsWithoutItsEdits 12.5
   InstalledProgramTest.PlaysF5AndTheBell 12.0
   InstalledForEveryUserTest.KeepsTheDataInTheUsersDataHomeAndPlaysF5AndTheBell 11.5
@@ -92,7 +91,7 @@ set(SCOREBOARD_TEST_COSTS
   MediaPlayerTest.PlaysAWaveFileToItsEnd 1.1
   MediaPlayerTest.VolumeAndMute 1.1
   MenuRowTest.HoverTextsOfTheStartButtonClockAndTeamNames 1.1
-  MusicListLoaderTest.OnlyNamesEndingInLowerCaseMp3AreListed 1.1
+  MusicListLoaderTest.NamesWithTheExtensionMp3InAnyCaseAreListed 1.1
   NumberEntryDriveTest.ADigitRefusedByAFullBoxFlashesTheBox 1.1
   NumberEntryDriveTest.TheOptionsPanelsLengthBoxesAreTypedOverToo 1.1
   RosterLoaderTest.AMissingTeamFileIsCreatedEmpty 1.1
