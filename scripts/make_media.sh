@@ -2,9 +2,9 @@
 # Generates the scoreboard's own sounds and the media the tests use, all by synthesis:
 #   resources/sound/*.wav   the sounds the scoreboard plays (16-bit PCM mono, 22.05 kHz)
 #   resources/test/         a short MP3 tone (at 44.1 and 22.05 kHz), damaged break music, a PNG with
-#                           alpha and an animated GIF
+#                           alpha, a damaged PNG and an animated GIF
 # The output is repeatable (sox -R, PNG without time chunks), so running it again leaves git clean.
-# Needs sox, lame and ImageMagick (scripts/setup.sh installs them).
+# Needs sox, lame, ImageMagick and python3 (scripts/setup.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -114,5 +114,16 @@ printf 'not music\n%.0s' $(seq 800) >"$test_dir/not-music.mp3"
 convert -size 8x8 xc:'rgba(255,0,0,1)' -size 8x8 xc:'rgba(0,0,255,0.5)' +append \
   -define png:exclude-chunks=date,time -strip "PNG32:$test_dir/picture.png"
 convert -size 8x8 -delay 10 xc:red -delay 20 xc:lime -delay 30 xc:blue -loop 0 "$test_dir/anim.gif"
+
+# A logo as a damaged copy leaves it: a well-formed PNG whose rows name a filter that does not exist.
+python3 - "$test_dir/bad-filter.png" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+rows = b''.join(bytes([9]) + bytes([200, 30, 30, 255]) * 16 for _ in range(16))
+with open(sys.argv[1], 'wb') as out:
+    out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 16, 16, 8, 6, 0, 0, 0))
+              + chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
+PY
 
 echo "make_media: wrote $(ls "$sound_dir" | wc -l) sounds to $sound_dir and test media to $test_dir"
