@@ -113,6 +113,9 @@ printf 'not music\n%.0s' $(seq 800) >"$test_dir/not-music.mp3"
 # half-transparent blue; and an animated GIF of three 8x8 frames (red 100 ms, lime 200 ms, blue 300 ms).
 convert -size 8x8 xc:'rgba(255,0,0,1)' -size 8x8 xc:'rgba(0,0,255,0.5)' +append \
   -define png:exclude-chunks=date,time -strip "PNG32:$test_dir/picture.png"
+# The same picture stored interlaced (Adam7), which a decoder gets whole only at its last pass.
+convert "$test_dir/picture.png" -interlace PNG -define png:exclude-chunks=date,time -strip \
+  "PNG32:$test_dir/picture-interlaced.png"
 convert -size 8x8 -delay 10 xc:red -delay 20 xc:lime -delay 30 xc:blue -loop 0 "$test_dir/anim.gif"
 
 # A logo as a damaged copy leaves it: a well-formed PNG whose rows name a filter that does not exist.
