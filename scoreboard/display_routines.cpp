@@ -11,6 +11,7 @@
 #include "platform/system/file_system.h"
 #include "platform/system/text_functions.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace scoreboard {
@@ -171,9 +172,15 @@ void LoadLogo()
     const std::string& path = user().logoPath;
     if (path.empty() || !plat::sys::fileExists(path))
         return;
-    if (const BoardControls* board = boardControls())
-        for (plat::media::AlphaImage* picture : {&board->mainlogo, &board->logopng, &board->testpng})
-            picture->loadFromFile(path);
+    const BoardControls* board = boardControls();
+    if (!board)
+        return;
+    bool shown = false;
+    for (plat::media::AlphaImage* picture : {&board->mainlogo, &board->logopng, &board->testpng})
+        shown = picture->loadFromFile(path) || shown;
+    // The pictures keep the logo they were made with.
+    if (!shown)
+        std::fprintf(stderr, "ball: the logo %s could not be read as a picture; the default logo is shown\n", path.c_str());
 }
 
 int16_t TextWidthUnits(std::string_view text) { return int16_t(plat::sys::ansiWidth(text)); }

@@ -21,6 +21,6 @@ void MediaPlayerMusic::setVolume(int volume) { m_player.settings.setVolume(volum
 int MediaPlayerMusic::volume() { return m_player.settings.volume(); }
 void MediaPlayerMusic::poll() { m_player.poll(); }
 bool MediaPlayerMusic::mediaFailed() { return m_player.mediaFailed(); }
-bool MediaPlayerMusic::endedEarly() { return m_player.endedEarly(); }
+bool MediaPlayerMusic::ended() { return m_player.ended(); }
 
 } // namespace scoreboard

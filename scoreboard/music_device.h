@@ -36,8 +36,8 @@ public:
     virtual void poll() = 0;
     // The loaded file cannot be played (empty, damaged, not music).
     virtual bool mediaFailed() = 0;
-    // The loaded file ended well before the length it gave (cut short).
-    virtual bool endedEarly() = 0;
+    // The loaded file played to its end since it was last started, whatever length it gave.
+    virtual bool ended() = 0;
 };
 
 // The media player of the scoreboard as a music device.
@@ -65,7 +65,7 @@ public:
     int volume() override;
     void poll() override;
     bool mediaFailed() override;
-    bool endedEarly() override;
+    bool ended() override;
 
 private:
     plat::media::MediaPlayer& m_player;

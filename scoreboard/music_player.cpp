@@ -279,8 +279,10 @@ void MusicPlayer::mp()
             const double fraction = std::clamp(m_device.currentPosition() / length, 0.0, 1.0);
             setProgressEnd(std::floor(fraction * m_controls.lens.width()));
         }
-        // A file cut short ends where its sound does, as a whole one ends in its last second.
-        if ((m_device.playState() == kPlaying && atLastSecond()) || m_device.endedEarly())
+        // The tick in the last second moves on, so that the next track follows without a gap.
+        // A track whose end no tick saw coming (a tick that missed its last second, a length
+        // given wrong by a variable-rate or cut-short file) moves on at the tick after its end.
+        if ((m_device.playState() == kPlaying && atLastSecond()) || m_device.ended())
             transport(3);
     } else {
         setTimeText(std::string(kNoTime));
@@ -347,8 +349,10 @@ void MusicPlayer::play()
         mp3onplay();
     }
     showPlayButton(m_device.playState() != kPlaying);
-    mp();
+    // The progress runs before the first look at the track: a track that fails at once moves
+    // on from there, and the stop after the list's last track has the last word.
     m_controls.Timer5.setEnabled(true);
+    mp();
 }
 
 void MusicPlayer::pause()

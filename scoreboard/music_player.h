@@ -81,7 +81,7 @@ public:
     // Plays currentMp3 from its start.
     void mp3onplay();
     // The time text, the progress line and the volume text; the next track in the last second
-    // of this one.
+    // of this one, or once it has ended or failed.
     void mp();
     // Empties the list and fills it again from the music folder.
     void mp3new();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Generates the scoreboard's own sounds and the media the tests use, all by synthesis:
 #   resources/sound/*.wav   the sounds the scoreboard plays (16-bit PCM mono, 22.05 kHz)
-#   resources/test/         a short MP3 tone (at 44.1 and 22.05 kHz), a PNG with alpha and an animated GIF
+#   resources/test/         a short MP3 tone (at 44.1 and 22.05 kHz), damaged break music, a PNG with
+#                           alpha, a damaged PNG and an animated GIF
 # The output is repeatable (sox -R, PNG without time chunks), so running it again leaves git clean.
-# Needs sox, lame and ImageMagick (scripts/setup.sh installs them).
+# Needs sox, lame, ImageMagick and python3 (scripts/setup.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -95,10 +96,37 @@ lame --quiet -b 64 --noreplaygain "$work/tone.wav" "$test_dir/tone.mp3"
 lame --quiet -b 64 --resample 22.05 --noreplaygain "$work/tone.wav" "$test_dir/tone-22khz.mp3"
 sox -R "$work/tone.wav" -r "$rate" "$test_dir/tone.wav" trim 0 1.0
 
+# Break music as it comes off a stick: a whole 4-second variable-rate track at 24 kHz (its
+# length read from its Xing header), the same cut short at four fifths of its bytes in the middle
+# of a frame (as an interrupted copy leaves it; the header still gives the whole length), the same
+# with a stretch of its middle overwritten, and a file named .mp3 that holds no sound at all.
+sox -R -n -r 44100 -c 1 -b 16 "$work/sweep.wav" synth 4 sine 300-900 synth 4 sine amod 3 \
+  fade h 0.01 4 0.05 gain -n -6
+lame --quiet -V 6 --resample 24 --noreplaygain "$work/sweep.wav" "$test_dir/vbr-24khz.mp3"
+vbr_bytes=$(stat -c %s "$test_dir/vbr-24khz.mp3")
+head -c $((vbr_bytes * 4 / 5 + 7)) "$test_dir/vbr-24khz.mp3" >"$test_dir/vbr-cut.mp3"
+cp "$test_dir/vbr-24khz.mp3" "$test_dir/vbr-damaged.mp3"
+printf 'scratched%.0s' $(seq 64) | dd of="$test_dir/vbr-damaged.mp3" bs=1 seek=$((vbr_bytes / 2)) conv=notrunc status=none
+printf 'not music\n%.0s' $(seq 800) >"$test_dir/not-music.mp3"
+
 # Pictures for the picture controls' tests: a 16x8 PNG, left half opaque red, right half
 # half-transparent blue; and an animated GIF of three 8x8 frames (red 100 ms, lime 200 ms, blue 300 ms).
 convert -size 8x8 xc:'rgba(255,0,0,1)' -size 8x8 xc:'rgba(0,0,255,0.5)' +append \
   -define png:exclude-chunks=date,time -strip "PNG32:$test_dir/picture.png"
+# The same picture stored interlaced (Adam7), which a decoder gets whole only at its last pass.
+convert "$test_dir/picture.png" -interlace PNG -define png:exclude-chunks=date,time -strip \
+  "PNG32:$test_dir/picture-interlaced.png"
 convert -size 8x8 -delay 10 xc:red -delay 20 xc:lime -delay 30 xc:blue -loop 0 "$test_dir/anim.gif"
+
+# A logo as a damaged copy leaves it: a well-formed PNG whose rows name a filter that does not exist.
+python3 - "$test_dir/bad-filter.png" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+rows = b''.join(bytes([9]) + bytes([200, 30, 30, 255]) * 16 for _ in range(16))
+with open(sys.argv[1], 'wb') as out:
+    out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 16, 16, 8, 6, 0, 0, 0))
+              + chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
+PY
 
 echo "make_media: wrote $(ls "$sound_dir" | wc -l) sounds to $sound_dir and test media to $test_dir"

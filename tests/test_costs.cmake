@@ -14,6 +14,7 @@ set(SCOREBOARD_TEST_COSTS
   InstalledForEveryUserTest.KeepsTheDataInTheUsersDataHomeAndPlaysF5AndTheBell 11.5
   DeliveryTest.TheBuiltBallOnAFreshHomeGetsItsSoundsAndPlaysF5AndTheBell 10.5
   DeliveryTest.TheBuiltBallInItsOwnFolderPlaysF5AndTheBell 10.4
+  MusicPlayerMediaTest.EachTrackMovesOnAtTheTickAfterItEndsWhateverItsLengthOrDamage 10.9
   PanelsDriveTest.LiveVideoShowsTheTestPictureAndGoesBackToTheBoard 10.3
   DamagedFilesDriveTest.MatchArchive 10.0
   DamagedFilesDriveTest.ScoreKeys 10.0
@@ -35,6 +36,7 @@ set(SCOREBOARD_TEST_COSTS
   DisplayModesOnXorg.TheBoardFitsItselfToEveryNewDisplayMode 5.2
   MatchClockDriveTest.TheRecordAfterAnArchiveWithoutItsLastLineEndStartsOnItsOwnLine 5.1
   DamagedFilesDriveTest.SavedScreenSizeAtTheExit 5.0
+  MediaPlayerTest.TheEndOfTheSoundIsToldWhateverLengthTheFileGave 4.7
   MainClockBoardTest.AClickOnTheStartButtonRunsThePeriodOnTheControls 4.6
   MatchClockDriveTest.StartAtSixtySeconds 4.5
   SignalOnTheScreenTest.ATitleAppliedInTheDialogSurvivesKillTerm 4.3

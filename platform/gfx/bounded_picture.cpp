@@ -71,12 +71,8 @@ std::optional<BoundedPicture> loadBoundedPicture(const std::string& path, Size b
     const std::optional<Picture::File> file = Picture::File::read(path, error);
     if (!file)
         return std::nullopt;
-    if (file->header.format == PictureHeader::Format::Png) {
-        std::string streamError;
-        if (auto streamed = streamedPng(file->bytes, bound, fit, streamError))
-            return streamed;
-        // An interlaced PNG cannot come by rows: SDL_image decodes it whole below.
-    }
+    if (file->header.format == PictureHeader::Format::Png)
+        return streamedPng(file->bytes, bound, fit, error);
     Picture picture;
     if (!picture.load(*file, true)) {
         error = picture.error();

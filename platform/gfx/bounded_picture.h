@@ -17,7 +17,8 @@ struct BoundedPicture {
 
 // The first frame of the picture file at `path`, decoded once and kept no larger than `bound`:
 // a larger picture is scaled down by area averaging (keeping its proportions) or cut, as `fit`
-// says. A PNG is reduced row by row as it is decoded, so its full size is never held in memory.
+// says. A PNG is reduced row by row as it is decoded, so its full size is never held in memory
+// (but for an interlaced one, decoded whole first).
 // A missing, unreadable or too large file gives nullopt, and `error` says why.
 std::optional<BoundedPicture> loadBoundedPicture(const std::string& path, Size bound, PictureFit fit, std::string& error);
 

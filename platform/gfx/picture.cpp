@@ -1,5 +1,6 @@
 #include "platform/gfx/picture.h"
 #include "platform/gfx/picture_header.h"
+#include "platform/gfx/png_rows.h"
 #include "platform/system/file_system.h"
 
 #include <SDL.h>
@@ -43,11 +44,26 @@ constexpr std::uintmax_t kMaxPictureFileBytes = std::uintmax_t(256) << 20;
 // A pipe or a device named as a picture is refused, never waited on.
 std::optional<std::string> readFile(const std::string& path) { return sys::readFileBytes(path, kMaxPictureFileBytes); }
 
+// PNGs are decoded by our own reader, whose errors come back as words instead of libpng's lines
+// on standard error.
+Surface decodePng(const std::string& bytes, std::string& error)
+{
+    Surface out;
+    const bool decoded = readPngRows(
+        bytes, [&](int width, int height) { out = Surface(width, height, 0); },
+        [&](int y, const uint32_t* pixels) {
+            std::memcpy(out.row(y), pixels, size_t(out.width()) * 4);
+            return true;
+        },
+        error);
+    return decoded ? std::move(out) : Surface();
+}
+
 SDL_Surface* decodeStill(SDL_RWops* rw, PictureHeader::Format format)
 {
     switch (format) {
     case PictureHeader::Format::Png:
-        return IMG_LoadPNG_RW(rw);
+        break; // decodePng
     case PictureHeader::Format::Gif:
         return IMG_LoadGIF_RW(rw);
     case PictureHeader::Format::Jpeg:
@@ -129,6 +145,10 @@ bool Picture::load(const File& file, bool firstFrameOnly)
             SDL_RWclose(rw);
         if (!isEmpty())
             return true;
+    }
+    if (file.header.format == PictureHeader::Format::Png) {
+        addFrame(decodePng(file.bytes, m_error), 0);
+        return !isEmpty();
     }
     SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), int(file.bytes.size()));
     SDL_Surface* still = rw ? decodeStill(rw, file.header.format) : nullptr;

@@ -38,6 +38,7 @@ struct Decoder {
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::vector<uint32_t> rowPixels;
+    std::vector<png_bytep> rowPointers;
     ~Decoder() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
 
@@ -55,10 +56,6 @@ bool decode(Decoder& d, Input& input, const std::function<void(int, int)>& start
     png_uint_32 width = 0, height = 0;
     int depth = 0, colorType = 0, interlace = 0;
     png_get_IHDR(d.png, d.info, &width, &height, &depth, &colorType, &interlace, nullptr, nullptr);
-    if (interlace != PNG_INTERLACE_NONE) {
-        error = "an interlaced PNG";
-        return false;
-    }
     // Every kind of PNG becomes 8-bit RGBA, which is our pixel layout in memory.
     if (colorType == PNG_COLOR_TYPE_PALETTE)
         png_set_palette_to_rgb(d.png);
@@ -71,12 +68,27 @@ bool decode(Decoder& d, Input& input, const std::function<void(int, int)>& start
     if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
         png_set_gray_to_rgb(d.png);
     png_set_filler(d.png, 0xFF, PNG_FILLER_AFTER);
+    const bool interlaced = interlace != PNG_INTERLACE_NONE;
+    if (interlaced)
+        png_set_interlace_handling(d.png);
     png_read_update_info(d.png, d.info);
     if (png_get_rowbytes(d.png, d.info) != size_t(width) * 4) {
         error = "an unexpected PNG pixel layout";
         return false;
     }
     start(int(width), int(height));
+    if (interlaced) {
+        // Its last pass completes every row only at the end: the whole picture is decoded first.
+        d.rowPixels.assign(size_t(width) * height, 0);
+        d.rowPointers.resize(height);
+        for (png_uint_32 y = 0; y < height; ++y)
+            d.rowPointers[y] = reinterpret_cast<png_bytep>(d.rowPixels.data() + size_t(y) * width);
+        png_read_image(d.png, d.rowPointers.data());
+        for (png_uint_32 y = 0; y < height; ++y)
+            if (!row(int(y), d.rowPixels.data() + size_t(y) * width))
+                return true;
+        return true;
+    }
     d.rowPixels.assign(width, 0);
     for (png_uint_32 y = 0; y < height; ++y) {
         png_read_row(d.png, reinterpret_cast<png_bytep>(d.rowPixels.data()), nullptr);

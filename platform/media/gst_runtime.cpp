@@ -1,4 +1,5 @@
 #include "platform/media/gst_runtime.h"
+#include "platform/media/alsa_quiet.h"
 #include <cstdlib>
 #include <gst/gst.h>
 #include <mutex>
@@ -9,7 +10,10 @@ namespace plat::media {
 void ensureGStreamer()
 {
     static std::once_flag once;
-    std::call_once(once, [] { gst_init(nullptr, nullptr); });
+    std::call_once(once, [] {
+        keepAlsaOffStandardError();
+        gst_init(nullptr, nullptr);
+    });
 }
 
 bool silentAudioWanted()

@@ -45,9 +45,6 @@ std::string displayName(const std::string& path)
 
 double toSeconds(gint64 nanoseconds) { return double(nanoseconds) / double(GST_SECOND); }
 
-// An end this much before the file's given length is the end of a file cut short.
-constexpr double kEarlyEndSeconds = 1.0;
-
 } // namespace
 
 struct MediaPlayer::Pipeline {
@@ -55,7 +52,7 @@ struct MediaPlayer::Pipeline {
     GstBus* bus = nullptr;
     int state = PlayStateStopped;
     bool failed = false;
-    bool endedEarly = false;
+    bool ended = false;
     bool prerolled = false;
     bool seeking = false;
     std::optional<double> pendingSeek;
@@ -125,9 +122,7 @@ struct MediaPlayer::Pipeline {
     {
         switch (GST_MESSAGE_TYPE(message)) {
         case GST_MESSAGE_EOS:
-            // Where the sound ran out, against the length the file gave.
-            queryPosition();
-            endedEarly = duration > 0 && duration - position > kEarlyEndSeconds;
+            ended = true;
             rewind();
             break;
         case GST_MESSAGE_ERROR:
@@ -229,7 +224,7 @@ void MediaPlayer::play()
         m_pipeline->fail();
         return;
     }
-    m_pipeline->endedEarly = false;
+    m_pipeline->ended = false;
     m_pipeline->state = PlayStatePlaying;
 }
 
@@ -239,10 +234,10 @@ bool MediaPlayer::mediaFailed()
     return m_pipeline && m_pipeline->failed;
 }
 
-bool MediaPlayer::endedEarly()
+bool MediaPlayer::ended()
 {
     poll();
-    return m_pipeline && m_pipeline->endedEarly;
+    return m_pipeline && m_pipeline->ended;
 }
 
 void MediaPlayer::pause()
@@ -280,7 +275,6 @@ void MediaPlayer::seek(double seconds)
         seconds = 0;
     if (m_pipeline->duration > 0)
         seconds = std::min(seconds, m_pipeline->duration);
-    m_pipeline->endedEarly = false;
     m_pipeline->seekTo(seconds);
 }
 

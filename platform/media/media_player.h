@@ -43,9 +43,10 @@ public:
 
     // The loaded file cannot be played (empty, damaged, not audio): it reads stopped, at 0.
     bool mediaFailed();
-    // The file ended more than a second before the length it gave (cut short): it reads
-    // stopped, at 0, as at its end. Cleared by the next play, seek or load.
-    bool endedEarly();
+    // The file played to the end of its sound since it was last started, wherever that end
+    // came against the length it gave (a file cut short ends early): it reads stopped, at 0.
+    // Cleared by the next play or load.
+    bool ended();
 
     // Takes GStreamer's pending messages (end of media, errors, preroll, seeks done).
     // The owner may call it from a timer; the reading members call it too.

@@ -1,6 +1,9 @@
 #include "platform/media/sound_player.h"
+#include "platform/media/alsa_quiet.h"
 #include <SDL.h>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -62,6 +65,7 @@ bool SoundPlayer::open()
     if (openDevice())
         return true;
     // No usable sound device: run on the silent driver so the program works the same.
+    std::fprintf(stderr, "%s: no sound device could be opened; it runs without sound\n", program_invocation_short_name);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     bool opened = openDevice();
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -71,6 +75,7 @@ bool SoundPlayer::open()
 bool SoundPlayer::openDevice()
 {
     if (!m_subsystemUp) {
+        keepAlsaOffStandardError();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         m_subsystemUp = true;

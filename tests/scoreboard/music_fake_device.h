@@ -41,7 +41,7 @@ public:
         m_length = !m_loaded ? 0 : lengths.count(name) ? lengths[name] : 200;
         m_failed = m_loaded && unplayable.count(name) > 0;
         m_soundEnd = soundEnds.count(name) ? soundEnds[name] : m_length;
-        m_endedEarly = false;
+        m_ended = false;
     }
     std::string URL() const override { return m_url; }
     int playState() override
@@ -54,7 +54,7 @@ public:
         update();
         if (!m_loaded || m_failed)
             return;
-        m_endedEarly = false;
+        m_ended = false;
         m_state = 3;
         m_since = m_session.nowMs();
     }
@@ -90,10 +90,10 @@ public:
     int volume() override { return m_volume; }
     void poll() override { update(); }
     bool mediaFailed() override { return m_failed; }
-    bool endedEarly() override
+    bool ended() override
     {
         update();
-        return m_endedEarly;
+        return m_ended;
     }
 
 private:
@@ -105,7 +105,7 @@ private:
         m_position += double(now - m_since) / 1000.0;
         m_since = now;
         if (m_position >= m_soundEnd) {
-            m_endedEarly = m_soundEnd < m_length - 1;
+            m_ended = true;
             m_state = 1;
             m_position = 0;
         }
@@ -119,7 +119,7 @@ private:
     double m_length = 0;
     double m_soundEnd = 0;
     bool m_failed = false;
-    bool m_endedEarly = false;
+    bool m_ended = false;
     int64_t m_since = 0;
     int m_volume = 50;
 };

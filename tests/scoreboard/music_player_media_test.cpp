@@ -82,57 +82,59 @@ TEST_F(MusicPlayerMediaTest, TheTonePlaysToItsLastSecondAndTheListEnds)
     EXPECT_EQ(timeText(), "00:00/00:00");
 }
 
-// Files that do not play as music: an empty one and one of noise are told and skipped; one cut
-// short (its header still gives the whole length) ends where its sound does and the next follows.
-TEST_F(MusicPlayerMediaTest, AFileThatDoesNotPlayIsToldAndOneCutShortEnds)
+// Break music as it comes off a stick, made by make_media.sh: a whole variable-rate track whose
+// length its header gives, the same cut short in the middle of a frame, the same with its middle
+// overwritten, and files that hold no sound. No progress tick comes while a track plays, so none
+// lands in its last second: each track moves on at the first tick after it ended or failed; one
+// that does not play is told; after the last the music stops, once.
+TEST_F(MusicPlayerMediaTest, EachTrackMovesOnAtTheTickAfterItEndsWhateverItsLengthOrDamage)
 {
-    std::string tone;
-    {
-        std::ifstream in(path("music/tone.mp3"), std::ios::binary);
-        tone.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::string noise(20000, '\0');
-    for (size_t i = 0; i < noise.size(); ++i)
-        noise[i] = char((i * 7919 + 13) % 251);
-    // The first fifth of the tone, its header marked as a variable-rate one whose frame count
-    // gives the length, as an encoder writes it: the length of the whole tone.
-    std::string cutShort = tone.substr(0, tone.size() / 5);
-    const size_t info = cutShort.find("Info");
-    ASSERT_NE(info, std::string::npos);
-    cutShort.replace(info, 8, std::string("Xing\0\0\0\x01", 8)); // the frame count only
     const struct {
         const char* file;
-        std::string bytes;
-        bool told;
-    } rows[] = {{"empty.mp3", "", true}, {"noise.mp3", noise, true}, {"cut.mp3", cutShort, false}};
-    auto& entries = control<plat::forms::ListBox>("mp3list");
+        const char* made; // the file of resources/test it is a copy of; none: an empty file
+    } rows[] = {
+        {"1 whole.mp3", "vbr-24khz.mp3"},
+        {"2 cut.mp3", "vbr-cut.mp3"},
+        {"3 not music.mp3", "not-music.mp3"},
+        {"4 damaged.mp3", "vbr-damaged.mp3"},
+        {"5 empty.mp3", nullptr},
+    };
+    std::filesystem::remove(path("music/tone.mp3"));
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.file);
-        // The file beside the tone, alone, so that what follows it is known.
-        writeBytes(path("music") / row.file, row.bytes);
-        board->mp3new();
-        ASSERT_EQ(entries.listCount(), 2);
-        const int entry = entries.list(0) == row.file ? 0 : 1;
-        const std::string after = entry == 0 ? entries.list(1) : "";
-        user().noticeText.clear();
-        entries.setListIndex(entry);
-        user().currentMp3 = row.file;
-        clickOn(control<plat::media::AlphaImage>("a1", 1));
-        if (!row.told) {
-            ASSERT_TRUE(waitFor([&] { return wplay().currentMedia.duration() > 2; })) << "the header gives the whole length";
-            EXPECT_EQ(caption(), "正在播放--cut");
-        }
-        // GStreamer tells in its own time; the player's ticks come from the virtual clock.
-        for (int tick = 0; tick < 10 && user().currentMp3 == row.file; ++tick) {
-            waitFor([&] { return wplay().URL().empty() || wplay().mediaFailed() || wplay().endedEarly(); });
-            session->advance(1000);
-        }
-        EXPECT_EQ(user().noticeText, row.told ? "无法播放该音乐文件--" + std::string(row.file) : "");
-        EXPECT_EQ(user().currentMp3, after);
-        EXPECT_EQ(caption(), after.empty() ? "篮球比赛播放器" : "正在播放--" + std::filesystem::path(after).stem().string());
-        clickOn(control<plat::media::AlphaImage>("a1", 4));
-        std::filesystem::remove(path("music") / row.file);
+        if (row.made)
+            std::filesystem::copy_file(test_support::sourceTree() / "resources/test" / row.made, path("music") / row.file);
+        else
+            writeBytes(path("music") / row.file, "");
     }
+    user().currentMp3.clear();
+    board->mp3new();
+    ASSERT_EQ(control<plat::forms::ListBox>("mp3list").listCount(), int(std::size(rows)));
+    ASSERT_EQ(user().currentMp3, rows[0].file);
+    clickOn(control<plat::media::AlphaImage>("a1", 1));
+    // Each round: the track playing, its end or failure waited for in real time (GStreamer
+    // plays and tells in its own time), then one tick of the virtual clock.
+    std::vector<std::string> played, told;
+    for (size_t round = 0; round < 2 * std::size(rows) && !user().currentMp3.empty(); ++round) {
+        played.push_back(user().currentMp3);
+        EXPECT_EQ(caption(), "正在播放--" + std::filesystem::path(user().currentMp3).stem().string());
+        ASSERT_TRUE(waitFor([&] { return wplay().playState() != plat::media::PlayStatePlaying; }));
+        user().noticeText.clear();
+        session->advance(1000);
+        if (!user().noticeText.empty())
+            told.push_back(user().noticeText);
+    }
+    // A file that does not play is passed over at the tick that reached it, or at the next when
+    // GStreamer tells of it later: each track that plays has one round.
+    std::erase_if(played, [](const std::string& file) { return file == "3 not music.mp3" || file == "5 empty.mp3"; });
+    EXPECT_EQ(played, (std::vector<std::string>{"1 whole.mp3", "2 cut.mp3", "4 damaged.mp3"})) << "one tick after each end";
+    EXPECT_EQ(told, (std::vector<std::string>{"无法播放该音乐文件--3 not music.mp3", "无法播放该音乐文件--5 empty.mp3"}));
+    EXPECT_EQ(user().currentMp3, "");
+    EXPECT_EQ(wplay().URL(), "");
+    EXPECT_EQ(caption(), "篮球比赛播放器");
+    EXPECT_FALSE(control<plat::forms::Timer>("Timer5").enabled());
+    session->advance(3000);
+    EXPECT_EQ(wplay().URL(), "") << "the list does not start again";
+    EXPECT_EQ(user().currentMp3, "");
 }
 
 TEST_F(MusicPlayerMediaTest, VolumeAndMuteReachThePlayer)

@@ -75,7 +75,7 @@ TEST_F(MusicPlayerTest, ATrackPlaysToItsEndAndTheNextFollowsUntilTheListEnds)
     EXPECT_EQ(fake->playState(), 1);
 }
 
-TEST_F(MusicPlayerTest, ATrackWhoseLastSecondNoTickSawStaysStopped)
+TEST_F(MusicPlayerTest, ATrackWhoseLastSecondNoTickSawMovesOnAtTheTickAfterItsEnd)
 {
     start({{"a.mp3", 5}, {"b.mp3", 5}});
     clickOn(button(1));
@@ -84,11 +84,10 @@ TEST_F(MusicPlayerTest, ATrackWhoseLastSecondNoTickSawStaysStopped)
     clickAt(control<forms::Label>("lens"), int(control<forms::Label>("lens").width() / 15 * 0.8) + 1);
     EXPECT_DOUBLE_EQ(fake->currentPosition(), 4);
     session->advance(1000);
-    EXPECT_EQ(fake->playState(), 1);
-    EXPECT_EQ(user().currentMp3, "a.mp3");
-    session->advance(3000);
-    EXPECT_EQ(user().currentMp3, "a.mp3");
-    EXPECT_EQ(fake->playState(), 1);
+    EXPECT_EQ(user().currentMp3, "b.mp3");
+    EXPECT_EQ(loaded(), "b.mp3");
+    EXPECT_EQ(fake->playState(), 3);
+    EXPECT_EQ(caption(), "正在播放--b");
 }
 
 TEST_F(MusicPlayerTest, AFileThatCannotBePlayedIsToldAndThePlayerMovesOn)
@@ -116,18 +115,61 @@ TEST_F(MusicPlayerTest, AFileThatCannotBePlayedIsToldAndThePlayerMovesOn)
     }
 }
 
-TEST_F(MusicPlayerTest, AFileWhoseSoundEndsEarlyEndsAsAFileDoes)
+// The length a file gives is not always that of its sound: a copy cut short keeps the length of
+// the whole, and a variable-rate file without its frame count is measured from its first frames.
+// Whatever it gave, the track moves on at the tick after its sound ended.
+TEST_F(MusicPlayerTest, ATrackMovesOnWhenItsSoundEndsWhateverLengthItGave)
 {
-    start({{"a.mp3", 60}, {"b.mp3", 5}});
-    fake->soundEnds["a.mp3"] = 10.2;
-    clickOn(button(1));
-    EXPECT_EQ(timeText(), "00:00/01:00");
-    session->advance(10'000);
-    EXPECT_EQ(loaded(), "a.mp3");
-    session->advance(1000);
-    EXPECT_EQ(loaded(), "b.mp3") << "the next tick after the sound ended moves on";
-    EXPECT_EQ(caption(), "正在播放--b");
+    const struct {
+        const char* what;
+        double length;   // the length the file gives
+        double soundEnd; // where its sound ends
+        double from;     // where it starts playing: the ticks come on this fraction of a second
+        int ticks;       // the ticks until the next track plays
+    } rows[] = {
+        {"cut far short", 60, 10.2, 0, 11},
+        {"cut just short, between two ticks", 5.8, 4.85, 0.9, 4},
+        {"measured too long", 9.5, 3.3, 0, 4},
+    };
+    start({{"a.mp3", 5}, {"b.mp3", 5}});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        fake->lengths["a.mp3"] = row.length;
+        fake->soundEnds["a.mp3"] = row.soundEnd;
+        user().currentMp3 = "a.mp3";
+        clickEntry(0, true);
+        ASSERT_EQ(loaded(), "a.mp3");
+        fake->setCurrentPosition(row.from);
+        session->advance(1000 * (row.ticks - 1));
+        EXPECT_EQ(loaded(), "a.mp3");
+        session->advance(1000);
+        EXPECT_EQ(loaded(), "b.mp3") << "the tick after the sound ended moves on";
+        EXPECT_EQ(fake->playState(), 3);
+        EXPECT_EQ(caption(), "正在播放--b");
+        clickOn(button(4));
+    }
     EXPECT_TRUE(notices.empty());
+}
+
+// Every track of the list fails: each is told as it is passed over, and after the last the player
+// stops, once: nothing more is loaded, however long the progress ticks would have run.
+TEST_F(MusicPlayerTest, AListInWhichNoTrackPlaysIsToldAndStopsOnce)
+{
+    start({{"a.mp3", 5}, {"b.mp3", 5}, {"c.mp3", 5}});
+    fake->unplayable = {"a.mp3", "b.mp3", "c.mp3"};
+    clickOn(button(1));
+    session->advance(1000);
+    EXPECT_EQ(notices, (std::vector<std::string>{"无法播放该音乐文件--a.mp3", "无法播放该音乐文件--b.mp3", "无法播放该音乐文件--c.mp3"}));
+    EXPECT_EQ(user().currentMp3, "");
+    EXPECT_EQ(fake->URL(), "");
+    EXPECT_EQ(caption(), "篮球比赛播放器");
+    EXPECT_EQ(timeText(), "00:00/00:00");
+    EXPECT_TRUE(button(1).visible());
+    EXPECT_FALSE(progressRuns());
+    const int loads = fake->setURLCount;
+    session->advance(10'000);
+    EXPECT_EQ(fake->setURLCount, loads);
+    EXPECT_EQ(notices.size(), 3u);
 }
 
 TEST_F(MusicPlayerTest, ADamagedFileOnlyChosenInTheListIsNotTold)

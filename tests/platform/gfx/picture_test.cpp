@@ -1,3 +1,4 @@
+#include "platform/gfx/bounded_picture.h"
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/picture.h"
 #include "platform/gfx/picture_header.h"
@@ -5,6 +6,7 @@
 #include "blank_png.h"
 #include "tests/support/gif_writer.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +259,34 @@ TEST_F(PictureFiles, MissingOrBrokenFilesGiveAnEmptyPicture)
     }
     EXPECT_FALSE(savePng(Surface(), path("nothing.png")));
     EXPECT_FALSE(savePng(Surface(1, 1), path("no/such/dir/x.png")));
+}
+
+// PNGs are decoded by our own reader: an interlaced one gives the same picture as the plain one,
+// whole and bounded, and a damaged one (a row filter that does not exist, as made by
+// make_media.sh) is refused in words, without libpng's lines on standard error.
+TEST_F(PictureFiles, InterlacedAndDamagedPngsWithoutLibpngsLines)
+{
+    const std::filesystem::path media = test_support::sourceTree() / "resources/test";
+    Picture plain;
+    ASSERT_TRUE(plain.load((media / "picture.png").string())) << plain.error();
+    testing::internal::CaptureStderr();
+    Picture interlaced, damaged;
+    const bool interlacedRead = interlaced.load((media / "picture-interlaced.png").string());
+    const bool damagedRead = damaged.load((media / "bad-filter.png").string());
+    std::string boundedError, damagedBoundedError;
+    const auto bounded = loadBoundedPicture((media / "picture-interlaced.png").string(), {16, 8}, PictureFit::Crop, boundedError);
+    const auto damagedBounded = loadBoundedPicture((media / "bad-filter.png").string(), {16, 16}, PictureFit::Scale, damagedBoundedError);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    ASSERT_TRUE(interlacedRead) << interlaced.error();
+    EXPECT_EQ(interlaced.image().pixels(), plain.image().pixels());
+    ASSERT_TRUE(bounded.has_value()) << boundedError;
+    EXPECT_EQ(bounded->image.pixels(), plain.image().pixels());
+    EXPECT_FALSE(damagedRead);
+    EXPECT_TRUE(damaged.isEmpty());
+    EXPECT_FALSE(damaged.error().empty());
+    EXPECT_FALSE(damagedBounded.has_value());
+    EXPECT_FALSE(damagedBoundedError.empty());
 }
 
 TEST_F(PictureFiles, PictureDrawnAtASize)

@@ -113,6 +113,26 @@ TEST_F(MediaPlayerTest, PlaysAnMp3ToItsEnd)
     EXPECT_LT(player.controls.currentPosition(), 1.0);
 }
 
+// Break music as it comes off a stick (made by make_media.sh): whatever length the file gives,
+// the end of its sound is told, until it is played again.
+TEST_F(MediaPlayerTest, TheEndOfTheSoundIsToldWhateverLengthTheFileGave)
+{
+    for (const char* file : {"vbr-24khz.mp3", "vbr-cut.mp3", "vbr-damaged.mp3"}) {
+        SCOPED_TRACE(file);
+        load(testFile(file));
+        EXPECT_FALSE(player.ended());
+        // From the middle on: the end comes sooner.
+        player.controls.setCurrentPosition(2.0);
+        player.controls.play();
+        positionsUntilStopped();
+        EXPECT_TRUE(player.ended());
+        EXPECT_FALSE(player.mediaFailed());
+        EXPECT_EQ(player.controls.currentPosition(), 0);
+        player.controls.play();
+        EXPECT_FALSE(player.ended()) << "played again";
+    }
+}
+
 TEST_F(MediaPlayerTest, PlaysAWaveFileToItsEnd)
 {
     load(testFile("tone.wav"));
@@ -186,8 +206,15 @@ TEST_F(MediaPlayerTest, SeekWhilePlaying)
     load(testFile("tone.mp3"));
     player.controls.play();
     ASSERT_TRUE(waitFor([&] { return player.controls.currentPosition() >= 0.2; }));
+    // The seek may be done before the position is read back: playback then moves it on by at
+    // most the time the two calls took (and a seek lands on a sample: within a millisecond).
+    const auto asked = std::chrono::steady_clock::now();
     player.controls.setCurrentPosition(2.0);
-    EXPECT_EQ(player.controls.currentPosition(), 2.0);
+    const double readBack = player.controls.currentPosition();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - asked;
+    constexpr double kSample = 0.001;
+    EXPECT_GE(readBack, 2.0 - kSample);
+    EXPECT_LE(readBack, 2.0 + took.count() + kSample);
     auto seen = positionsUntilStopped();
     ASSERT_FALSE(seen.empty());
     EXPECT_GE(*std::min_element(seen.begin(), seen.end()), 1.95) << "no stale position after the seek";
