@@ -2,12 +2,16 @@
 // names, a stick is pulled out while the board runs, a stick is write-protected.
 #include "built_program.h"
 #include "failing_folder.h"
+#include "refused_saves.h"
 
 #include "tests/support/wait_until.h"
 
 #include "platform/system/ansi_codec.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace scoreboard::test {
 namespace {
@@ -60,6 +64,67 @@ TEST_F(StickDriveTest, ATeamRenamedOnlyInCaseKeepsItsOneFile)
         std::erase_if(lionsFiles, [](const std::string& name) { return name.front() != '0'; });
         EXPECT_EQ(lionsFiles, std::vector<std::string> { row.lionsFile }) << "no copy, no backup, nothing lost";
         EXPECT_EQ(readBytes(stick / "binlist" / row.lionsFile), plat::sys::encodeAnsi(kLionsFile));
+    }
+}
+
+// Reads what a program writes into the named pipe `fifo` (opened here for reading only now) to its
+// end; false when the program ended first.
+bool drainPipe(const fs::path& fifo, StartedProgram& program)
+{
+    const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool opened = false, ended = false;
+    test_support::waitUntil([&] {
+        char buffer[65536];
+        ssize_t n;
+        while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+            opened = true;
+        ended = opened && n == 0;
+        return ended || !program.running();
+    });
+    ::close(fd);
+    return ended;
+}
+
+// A stick pulled out while the board runs (its mount point left bare on the local disk, or made
+// again by the desktop): the title saved in the title dialog and the record of the match that ends
+// then fail and are told, on standard error and in the notice box; nothing is made on the local
+// disk in the stick's place. The data folder is the stick itself or a folder on it. The board's
+// screenshot into a named pipe holds it still while the test pulls the stick out.
+TEST_F(StickDriveTest, AStickPulledOutWhileTheBoardRunsTakesNoSaveToTheLocalDisk)
+{
+    const std::vector<RefusedSave> saves = refusedSaves();
+    const std::string title = "dblclick titxt(1)\nform m1\nclick v1\nkey End\ntype X\nclick ok\nform MsgBox\nkey Enter\nform main\n";
+    const std::string match = saves[2].steps;
+    const std::string config = "allname=Cup\r\ndelalltime=1\r\njstime=300\r\nballname1=Red\r\nballname2=Blue\r\n";
+    for (const char* inStick : { "", "scoreboard" }) {
+        SCOPED_TRACE(*inStick ? "a folder on the stick" : "the stick itself");
+        const fs::path mountPoint = scratch(std::string("stick") + inStick), pulled = mountPoint.string() + "-pulled";
+        const fs::path dataFolder = mountPoint / inStick;
+        writeBytes(dataFolder / "date/config.db", config);
+        writeBytes(dataFolder / "date/keyconfig.db", "Aonkey=49\r\nAoutkey=112\r\nBonkey=50\r\nBoutkey=113\r\n");
+        const fs::path hold = scratch(std::string("hold") + inStick + ".png");
+        ASSERT_EQ(::mkfifo(hold.c_str(), 0600), 0);
+        const fs::path script = scratch("pulled-script.txt");
+        std::ofstream(script, std::ios::binary | std::ios::trunc)
+            << "wait 3100\nform main\nshot " << hold.string() << "\n" << title << "show L1 Caption\n" << match << "show L1 Caption\n";
+        StartedProgram program({ ballDrive(), script.string() }, environment().set("BALL_HOME", dataFolder.string()));
+        ASSERT_TRUE(program.started());
+        ASSERT_TRUE(test_support::eventually("the board loaded", [&] { return fs::is_directory(dataFolder / "music") || !program.running(); }));
+        fs::rename(mountPoint, pulled);
+        fs::create_directory(mountPoint);
+        ASSERT_TRUE(drainPipe(hold, program)) << program.errorSoFar();
+        const ProgramRun run = program.waitFor(test_support::kGenerousDeadline);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(lines(run.out), (std::vector<std::string> { "L1.Caption=" + saves[0].notice, "L1.Caption=" + saves[2].notice }))
+            << run.err;
+        EXPECT_NE(run.err.find("the match settings could not be written to " + (dataFolder / "date/config.db").string()), std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find("the match record could not be written to " + (dataFolder / "date/balldate.db").string()), std::string::npos)
+            << run.err;
+        EXPECT_EQ(names(mountPoint), std::vector<std::string> {}) << "saved to the local disk";
+        EXPECT_EQ(readBytes(pulled / inStick / "date/config.db"), config);
     }
 }
 
