@@ -128,5 +128,40 @@ TEST_F(StickDriveTest, AStickPulledOutWhileTheBoardRunsTakesNoSaveToTheLocalDisk
     }
 }
 
+// A write-protected stick (here the data folder mounted again read-only, in a mount namespace of
+// the test's own) is refused at the start whether or not an earlier run left its lock file there:
+// the line names the folder and says it cannot be written, the board ends with status 1 and leaves
+// the folder as it was. Skipped where the machine allows no such namespace.
+TEST_F(StickDriveTest, AWriteProtectedStickIsRefusedWithOrWithoutALockFileInIt)
+{
+    const std::string script = R"(
+        mount --bind "$BALL_HOME" "$BALL_HOME" && mount -o remount,bind,ro "$BALL_HOME" || exit 77
+        "$0"
+    )";
+    if (!fs::exists("/usr/bin/unshare"))
+        GTEST_SKIP() << "no unshare here";
+    for (const bool lockLeft : { false, true }) {
+        SCOPED_TRACE(lockLeft ? "ball.lock left by an earlier run" : "no ball.lock");
+        std::error_code error;
+        fs::remove_all(home(), error);
+        put("date/config.db", "allname=Cup\r\n");
+        if (lockLeft)
+            put("ball.lock", "");
+        const std::vector<std::string> before = names(home());
+        StartedProgram program({ "/usr/bin/unshare", "-r", "-m", "/bin/sh", "-c", script, ball() },
+            environment().set("BALL_BACKEND", "headless"));
+        ASSERT_TRUE(program.started());
+        const ProgramRun run = program.waitFor(test_support::kGenerousDeadline);
+        if (run.status == 77 || run.err.find("unshare:") != std::string::npos)
+            GTEST_SKIP() << "no mount namespace here: " << run.err;
+        ASSERT_TRUE(run.ended) << "running on a folder it cannot write";
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(run.err, "ball: the data folder " + home().string() + " cannot be written (Read-only file system); "
+                           "nothing the board saves would be kept, so it ends\n");
+        EXPECT_EQ(names(home()), before);
+        EXPECT_EQ(read("date/config.db"), "allname=Cup\r\n");
+    }
+}
+
 } // namespace
 } // namespace scoreboard::test
