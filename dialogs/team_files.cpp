@@ -3,6 +3,7 @@
 #include "scoreboard/default_files.h"
 #include "scoreboard/roster_loader.h"
 
+#include "platform/system/case_blind_names.h"
 #include "platform/system/file_backup.h"
 #include "platform/system/file_replace.h"
 #include "platform/system/file_system.h"
@@ -126,12 +127,28 @@ bool writeTeamFile(std::string_view name, const scoreboard::TeamRoster& roster)
     return keepWhatTheReaderDrops(file) && sys::replaceTextFile(file, teamFileLines(roster));
 }
 
+bool isTheTeamsOwnFile(std::string_view oldName, std::string_view newName)
+{
+    return sys::namesOneEntry(teamsFolder(), std::string(oldName) + std::string(kTeamFileExtension),
+        std::string(newName) + std::string(kTeamFileExtension));
+}
+
 bool renameTeamFile(std::string_view oldName, std::string_view newName, const scoreboard::TeamRoster& roster)
 {
-    if (!teamNameProblem(oldName).empty())
+    if (!teamNameProblem(oldName).empty() || !teamNameProblem(newName).empty())
         return false;
     const std::filesystem::path oldFile = teamFilePath(oldName);
-    if (!keepWhatTheReaderDrops(oldFile) || !writeTeamFile(newName, roster))
+    if (!keepWhatTheReaderDrops(oldFile))
+        return false;
+    if (isTheTeamsOwnFile(oldName, newName)) {
+        // One file under two spellings: it takes the new one, and is then written; the old name
+        // is never removed, as it is the only copy.
+        if (sys::throughLinkedDataSubfolder(oldFile)
+            || !sys::respellEntry(teamsFolder(), oldFile.filename().string(), teamFilePath(newName).filename().string()))
+            return false;
+        return writeTeamFile(newName, roster);
+    }
+    if (!writeTeamFile(newName, roster))
         return false;
     sys::deleteFile(oldFile);
     return true;

@@ -40,9 +40,15 @@ std::vector<std::string> teamFileLines(const scoreboard::TeamRoster& roster);
 // holding lines the team file reader does not take is first kept as <team>.ini.bak.
 bool writeTeamFile(std::string_view name, const scoreboard::TeamRoster& roster);
 
+// Whether the new name of a renamed team reaches the team's own file: the names differ only in
+// case, on a folder that ignores case (a USB stick's FAT or exFAT).
+bool isTheTeamsOwnFile(std::string_view oldName, std::string_view newName);
+
 // A team renamed: its roster written to the new name's file as writeTeamFile writes it, then the
-// old file removed. The old file is first kept as <old>.ini.bak, as a save keeps it, when it holds
-// lines the reader does not take. False, and the old file left, when either step fails.
+// old file removed; where the new name reaches the team's own file (isTheTeamsOwnFile), that file
+// is renamed to the new spelling and written instead, and nothing is removed. The old file is
+// first kept as <old>.ini.bak, as a save keeps it, when it holds lines the reader does not take.
+// False, and the old file left, when a step fails.
 bool renameTeamFile(std::string_view oldName, std::string_view newName, const scoreboard::TeamRoster& roster);
 
 } // namespace dialogs

@@ -284,8 +284,9 @@ void TeamsDialog::saveTeam()
         }
     }
     const bool renamed = m_editingTeam && name != m_editedTeamName;
-    // Another team's file is replaced only when the operator says so.
-    if ((m_addingTeam || renamed) && sys::fileExists(teamFilePath(name))
+    // Another team's file is replaced only when the operator says so; a name that differs only
+    // in case may reach the team's own file, which is no other team's.
+    if ((m_addingTeam || (renamed && !isTheTeamsOwnFile(m_editedTeamName, name))) && sys::fileExists(teamFilePath(name))
         && !confirm("球队: " + name + " 已经存在，是否替换它的配置文件？"))
         return;
     // The new file is written before the old one of a renamed team goes, so a failed write

@@ -33,6 +33,7 @@ int main()
     }
     // Only a board that can show itself makes its data folder.
     plat::sys::settleProgramFolder();
+    plat::win::noteDataFolder(plat::sys::programFolder().string());
     // In the headless session nobody can answer a message box: what the start-up refuses is
     // told on standard error alone, and the program ends at once.
     const bool boxesAnswered = !platform->isHeadless();

@@ -45,7 +45,8 @@ std::filesystem::path matchArchivePath() { return plat::sys::programPath("date\\
 
 bool appendMatchRecord(const MatchState& state, const std::filesystem::path& archive)
 {
-    // A data folder removed while the program runs is made again rather than losing the record.
+    // A date folder removed while the program runs is made again rather than losing the record
+    // (in a data folder that is still there: makeFolder makes none in one that has gone).
     const std::filesystem::path folder = archive.parent_path();
     if (!folder.empty() && !plat::sys::folderExists(folder))
         plat::sys::makeFolder(folder);

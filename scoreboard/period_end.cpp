@@ -2,6 +2,7 @@
 #include "scoreboard/match_record.h"
 #include "scoreboard/match_state.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -77,6 +78,8 @@ void EndOfPeriod(PeriodEndBoard& board)
         } else {
             s.matchOver = true;
             recordLost = !appendMatchRecord(s);
+            if (recordLost)
+                std::fprintf(stderr, "ball: the match record could not be written to %s\n", matchArchivePath().c_str());
             s.matchStartTime.clear();
             s.inOvertime = false;
         }

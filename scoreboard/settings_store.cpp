@@ -206,9 +206,10 @@ std::vector<std::string> configDbLines(const MatchState& state)
 
 bool SaveConfigDb()
 {
-    // A date folder removed while the board runs is made again rather than losing the settings.
-    std::error_code ignored;
-    std::filesystem::create_directories(configDbPath().parent_path(), ignored);
+    // A date folder removed while the board runs is made again rather than losing the settings;
+    // the data folder itself never is.
+    if (!sys::folderExists(configDbPath().parent_path()))
+        sys::makeFolder(configDbPath().parent_path());
     return keepHandWrittenSettings(configDbPath(), user(), [](MatchState& state) { return configDbLines(state); })
         && sys::replaceTextFile(configDbPath(), configDbLines(user()));
 }

@@ -13,7 +13,10 @@
 #include "platform/system/program_folder.h"
 #include "platform/window/api.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 #include <utility>
 
 namespace scoreboard {
@@ -117,10 +120,18 @@ void StartupForm::onLoad()
         endProgram();
         return;
     }
-    if (!lock.acquired()) {
-        std::fprintf(stderr, "ball: no lock file can be made in the data folder %s (%s: no room, or not writable); "
-                             "nothing would keep a second board off it, so this one ends\n",
-            sys::programFolder().c_str(), sys::programLockPath("ball").c_str());
+    // A lock file left by an earlier run opens read-only on a write-protected stick: the board would
+    // hold the lock and save nothing.
+    const bool writable = ::access(sys::programFolder().c_str(), W_OK) == 0;
+    const int whyNot = writable ? 0 : errno;
+    if (!lock.acquired() || !writable) {
+        if (!writable)
+            std::fprintf(stderr, "ball: the data folder %s cannot be written (%s); nothing the board saves would be kept, so it ends\n",
+                sys::programFolder().c_str(), std::strerror(whyNot));
+        else
+            std::fprintf(stderr, "ball: no lock file can be made in the data folder %s (%s: no room, or not writable); "
+                                 "nothing would keep a second board off it, so this one ends\n",
+                sys::programFolder().c_str(), sys::programLockPath("ball").c_str());
         m_lockUnavailable = true;
         if (m_services.message)
             m_services.message(kLockUnavailableMessage, kStartupMessageTitle, StartupMessageIcon::Stop);

@@ -9,6 +9,7 @@ set(SCOREBOARD_TEST_COSTS
   DamagedFilesDriveTest.NoReaderWaitsOnAFileThatNeverEnds 16.0
   DisplayModesOnXorg.ClosingTheBoardAnotherWayAlsoGoesBack 15.9
   DeliveryTest.ThePackageHoldsTheProgramFolderItsCommandsAndItsDesktopEntry 14.8
+  SignalOnTheScreenTest.TheWindowGoesAtTheEndThoughTheDataDiskStoppedAnswering 13.5
   SignalOnTheScreenTest.ASignalWhileTheDialogIsOpenEndsWithoutItsEdits 12.5
   InstalledProgramTest.PlaysF5AndTheBell 12.0
   InstalledForEveryUserTest.KeepsTheDataInTheUsersDataHomeAndPlaysF5AndTheBell 11.5

@@ -28,6 +28,7 @@ void endOnDisplayLoss(SDL_Window* window)
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
         return;
+    win::noteDisplayConnection(ConnectionNumber(info.info.x11.display));
     sys::setXDisplayLossAction(displayLost);
     sys::surviveXDisplayLoss(info.info.x11.display);
 }

@@ -161,7 +161,10 @@ std::optional<std::string> readFileBytes(const fs::path& path, std::uintmax_t ma
     return bytes;
 }
 
-bool makeFolder(const fs::path& path) { return !throughLinkedDataSubfolder(path) && ::mkdir(path.c_str(), 0777) == 0; }
+bool makeFolder(const fs::path& path)
+{
+    return !throughLinkedDataSubfolder(path) && !belowAGoneDataFolder(path) && ::mkdir(path.c_str(), 0777) == 0;
+}
 
 std::vector<std::string> listFiles(const fs::path& folder) { return listEntries(folder, Entries::Files); }
 std::vector<std::string> listFolders(const fs::path& folder) { return listEntries(folder, Entries::Folders); }

@@ -46,7 +46,8 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path, std:
 std::optional<std::string> readRemainingBytes(int fd, std::uintmax_t maxBytes = UINTMAX_MAX);
 
 // Makes one folder; its parent must exist. False when anything of that name is already there, or
-// when it would be made below a linked folder of the data folder.
+// when it would be made below a linked folder of the data folder, or in a data folder that has
+// gone since the start (dataFolderGone).
 bool makeFolder(const std::filesystem::path& path);
 
 // Names (not paths) of the files, or of the folders, directly in `folder`, sorted by their

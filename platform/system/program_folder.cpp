@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <string>
@@ -27,6 +28,49 @@ fs::path programFolder()
     if (const char* home = std::getenv("BALL_HOME"); home && *home)
         return fs::path(home);
     return executableFolder();
+}
+
+namespace {
+
+// The data folder as the start found it.
+struct FolderIdentity {
+    fs::path path;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+std::optional<FolderIdentity> g_dataFolderAtStart;
+
+std::optional<FolderIdentity> identityOf(const fs::path& folder)
+{
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return std::nullopt;
+    return FolderIdentity { folder, info.st_dev, info.st_ino };
+}
+
+void noteTheDataFolder() { g_dataFolderAtStart = identityOf(programFolder()); }
+
+} // namespace
+
+bool dataFolderGone()
+{
+    if (!g_dataFolderAtStart || g_dataFolderAtStart->path != programFolder())
+        return false;
+    const std::optional<FolderIdentity> now = identityOf(g_dataFolderAtStart->path);
+    return !now || now->device != g_dataFolderAtStart->device || now->inode != g_dataFolderAtStart->inode;
+}
+
+bool belowAGoneDataFolder(const fs::path& path)
+{
+    if (!g_dataFolderAtStart)
+        return false;
+    std::error_code error;
+    fs::path folder = fs::absolute(g_dataFolderAtStart->path, error).lexically_normal();
+    const fs::path target = fs::absolute(path, error).lexically_normal();
+    if (folder.filename().empty())
+        folder = folder.parent_path();
+    const auto below = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
+    return below.first == folder.end() && dataFolderGone();
 }
 
 fs::path userDataHome()
@@ -67,13 +111,15 @@ void settleProgramFolder()
         // A folder named that is not there yet is made, so the first run can lay out its files
         // and sounds in it rather than running without them.
         fs::create_directories(programFolder(), error);
+        noteTheDataFolder();
         return;
     }
-    if (keepsItsOwnData(executableFolder()))
-        return;
-    fs::path folder = userDataFolder();
-    fs::create_directories(folder, error);
-    ::setenv("BALL_HOME", folder.c_str(), 1);
+    if (!keepsItsOwnData(executableFolder())) {
+        fs::path folder = userDataFolder();
+        fs::create_directories(folder, error);
+        ::setenv("BALL_HOME", folder.c_str(), 1);
+    }
+    noteTheDataFolder();
 }
 
 fs::path pathBelow(const fs::path& base, std::string_view backslashPath)

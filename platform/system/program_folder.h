@@ -30,6 +30,15 @@ bool keepsItsOwnData(const std::filesystem::path& folder);
 // limit fails from then on rather than ending the program.
 void settleProgramFolder();
 
+// Whether the data folder decided at the start (settleProgramFolder) has gone since: removed, or
+// another folder in its place, as the bare mount point of a USB stick pulled out while the board
+// runs. A data folder that has gone is never made again: nothing is made in its place, so that the
+// saves fail and are told instead of going to the local disk. False before the start has decided.
+bool dataFolderGone();
+
+// Whether `path` lies in the data folder and that has gone (dataFolderGone).
+bool belowAGoneDataFolder(const std::filesystem::path& path);
+
 // The user's data home: $XDG_DATA_HOME, or ~/.local/share when that is unset or not an absolute
 // path. The home is $HOME, or the user's entry in the password database when HOME is not an
 // absolute path, never a folder other users can write.

@@ -1,5 +1,6 @@
 #include "platform/window/end_signals.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -7,7 +8,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <mutex>
 #include <pthread.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/vfs.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -21,11 +26,17 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // Time the program has to end through its close after the first signal. Whatever holds it up
 // past that (a wait in the system, a box nobody answers) does not keep it running.
 constexpr auto kTimeToEnd = std::chrono::seconds(10);
+// The last part of that time, in which the data folder is asked whether it answers.
+constexpr auto kTimeToAnswer = std::chrono::seconds(1);
 
 std::atomic<int> g_pending{0};
 int g_wake[2] = {-1, -1};    // to the loop: a signal was noted
 int g_signals[2] = {-1, -1}; // to the watch thread: the signals' numbers, one byte each
 int g_stop[2] = {-1, -1};    // to the watch thread: the EndSignals goes
+std::atomic<int> g_displayConnection{-1};
+std::mutex g_dataFolderLock;
+std::string g_dataFolder;
+std::atomic<bool> g_dataFolderAnswered{false};
 // Not a static object: an exit() from anywhere while it runs must not meet a joinable thread.
 std::thread* g_watch = nullptr;
 struct sigaction g_previous[std::size(kSignals)];
@@ -50,12 +61,36 @@ void forwardSignal(int signal)
     errno = saved;
 }
 
+std::string dataFolder()
+{
+    const std::lock_guard<std::mutex> guard(g_dataFolderLock);
+    return g_dataFolder;
+}
+
+// Asks the data folder for its file system's state on a thread of its own, which a folder that
+// does not answer holds for good (a thread held so does not keep the program from ending).
+void askTheDataFolder()
+{
+    const std::string folder = dataFolder();
+    g_dataFolderAnswered = folder.empty();
+    if (folder.empty())
+        return;
+    std::thread([folder] {
+        struct statfs info {};
+        ::statfs(folder.c_str(), &info);
+        g_dataFolderAnswered = true;
+    }).detach();
+}
+
 [[noreturn]] void endNow(int signal)
 {
-    const char text[] = ": not ended by its close in time after the end signal; it ends now\n";
-    const char* program = program_invocation_short_name;
-    [[maybe_unused]] ssize_t written = ::write(2, program, std::strlen(program));
-    written = ::write(2, text, sizeof text - 1);
+    if (const int connection = g_displayConnection.load(); connection >= 0)
+        ::shutdown(connection, SHUT_RDWR);
+    std::string line = std::string(program_invocation_short_name) + ": not ended by its close in time after the end signal";
+    if (!g_dataFolderAnswered)
+        line += ": its data folder " + dataFolder() + " did not answer";
+    line += "; it ends now\n";
+    [[maybe_unused]] ssize_t written = ::write(2, line.data(), line.size());
     ::_exit(128 + signal);
 }
 
@@ -74,15 +109,21 @@ void watch()
     const sigset_t set = endSignalSet();
     ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
     int first = 0;
+    bool asked = false;
     std::chrono::steady_clock::time_point deadline;
     for (;;) {
         pollfd fds[2] = {{g_stop[0], POLLIN, 0}, {g_signals[0], POLLIN, 0}};
         int timeoutMs = -1;
         if (first) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
+            const auto now = std::chrono::steady_clock::now();
+            if (!asked && now >= deadline - kTimeToAnswer) {
+                askTheDataFolder();
+                asked = true;
+            }
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>((asked ? deadline : deadline - kTimeToAnswer) - now);
+            if (asked && left.count() <= 0)
                 endNow(first);
-            timeoutMs = int(left.count());
+            timeoutMs = int(std::max<long long>(left.count(), 0));
         }
         if (::poll(fds, 2, timeoutMs) < 0 && errno != EINTR)
             return;
@@ -168,6 +209,14 @@ int takeEndSignal()
 }
 
 int endSignalWakeFd() { return g_wake[0]; }
+
+void noteDisplayConnection(int fd) { g_displayConnection = fd; }
+
+void noteDataFolder(const std::string& folder)
+{
+    const std::lock_guard<std::mutex> guard(g_dataFolderLock);
+    g_dataFolder = folder;
+}
 
 bool requestEndAsOn(int signal)
 {

@@ -3,13 +3,16 @@
 
 Mounts SOURCE at MOUNTPOINT (FUSE, in the foreground) and passes every operation through,
 except that while a file named `fail-reads` exists in the folder of the script's control
-(SOURCE/../control), every read of a file returns EIO, as a failing USB stick does. The mount
-ends on SIGTERM, or with `fusermount -u` / `umount MOUNTPOINT`.
+(SOURCE/../control), every read of a file returns EIO, as a failing USB stick does; and while a
+file named `hold-writes` exists there, a write (the create of a file, a write into one) waits
+until it is removed, the file `held` in the control folder saying that one waits, as on a disk
+that stopped answering. The mount ends on SIGTERM, or with `fusermount -u` / `umount MOUNTPOINT`.
 Exit status 3 when fusepy is missing, so that the test can skip with that reason.
 """
 import errno
 import os
 import sys
+import time
 
 try:
     from fusepy import FUSE, FuseOSError, Operations
@@ -116,12 +119,31 @@ class FailingFolder(PassthroughFolder):
             raise FuseOSError(errno.EIO)
         return super().read(path, length, offset, fh)
 
+    def _wait_while_held(self):
+        hold = os.path.join(self.control, 'hold-writes')
+        if not os.path.exists(hold):
+            return
+        held = os.path.join(self.control, 'held')
+        with open(held, 'w'):
+            pass
+        while os.path.exists(hold):
+            time.sleep(0.02)
+        os.unlink(held)
+
+    def create(self, path, mode, fi=None):
+        self._wait_while_held()
+        return super().create(path, mode, fi)
+
+    def write(self, path, data, offset, fh):
+        self._wait_while_held()
+        return super().write(path, data, offset, fh)
+
 
 def main():
     source, mountpoint = sys.argv[1], sys.argv[2]
     control = os.path.join(os.path.dirname(os.path.abspath(source)), 'control')
     # direct_io: every read reaches this process, none is answered from the page cache.
-    FUSE(FailingFolder(source, control), mountpoint, foreground=True, nothreads=True, allow_other=True,
+    FUSE(FailingFolder(source, control), mountpoint, foreground=True, nothreads=True,
          default_permissions=True, direct_io=True)
 
 

@@ -1,6 +1,7 @@
 // The built program ended from outside (logout, Ctrl+C, the terminal gone) and refused its writes
 // (a file-size limit): the operator's settings are kept, and a write that fails is told.
 #include "built_program.h"
+#include "failing_folder.h"
 #include "refused_saves.h"
 
 #include "tests/support/test_environment.h"
@@ -140,7 +141,7 @@ private:
 // The board's data disk stops answering while it runs: whatever it then does on its one thread
 // (the close's write of the settings, the record count of the status tick) waits in the system
 // for good, where no signal handler of that thread can run. Each end signal still ends it, 10 s
-// later, with 128 + the signal and its line.
+// later, with 128 + the signal and its line, which says that the data folder did not answer.
 TEST_F(EndSignalsDriveTest, EachEndSignalEndsTheBoard10SecondsLaterThoughItsDiskStoppedAnswering)
 {
     for (const int signal : kEndSignals) {
@@ -162,7 +163,8 @@ TEST_F(EndSignalsDriveTest, EachEndSignalEndsTheBoard10SecondsLaterThoughItsDisk
         EXPECT_GE(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(10)) << "its close had 10 s";
         EXPECT_EQ(run.signal, 0);
         EXPECT_EQ(run.status, 128 + signal);
-        EXPECT_EQ(run.err, "ball: not ended by its close in time after the end signal; it ends now\n");
+        EXPECT_EQ(run.err, "ball: not ended by its close in time after the end signal: its data folder " + disk.mountPoint().string()
+                + " did not answer; it ends now\n");
     }
 }
 
@@ -303,6 +305,33 @@ TEST_F(SignalOnTheScreenTest, TheDisplayGoneClosesTheBoardAsAnEndSignalDoes)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(read("date/config.db"), kSavedConfig);
     EXPECT_EQ(run.err, "ball: the display " + display + " went away; it closes\n");
+}
+
+// The board's data disk stops answering in the middle of its close, which then waits in the system
+// until the disk answers again: at its 10 s line the board's window goes all the same, and the line
+// says the data folder did not answer.
+TEST_F(SignalOnTheScreenTest, TheWindowGoesAtTheEndThoughTheDataDiskStoppedAnswering)
+{
+    const fs::path disk = scratch("disk");
+    fs::create_directories(disk);
+    const FailingFolder folder(disk, home());
+    if (!folder.unavailable().empty())
+        GTEST_SKIP() << folder.unavailable();
+    StartedProgram& program = startOnTheScreen();
+    folder.holdWrites(true);
+    program.sendSignal(SIGTERM);
+    ASSERT_TRUE(eventually("the close's write held by the disk", [&] { return folder.held() || !program.running(); }));
+    const std::string line = "ball: not ended by its close in time after the end signal: its data folder " + home().string()
+        + " did not answer; it ends now\n";
+    EXPECT_TRUE(eventually("the line of the end", [&] { return program.errorSoFar() == line || !program.running(); }))
+        << program.errorSoFar();
+    EXPECT_TRUE(eventually("the window gone", [&] { return !test_support::boardShown(screen()); }));
+    folder.holdWrites(false);
+    const ProgramRun run = program.waitFor(test_support::kGenerousDeadline);
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.status, 128 + SIGTERM);
+    EXPECT_EQ(run.err, line);
 }
 
 TEST_F(SignalOnTheScreenTest, ATitleAppliedInTheDialogSurvivesKillTerm)

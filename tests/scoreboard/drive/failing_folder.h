@@ -1,7 +1,9 @@
 #pragma once
-// A data folder whose reads fail on demand with EIO, as a failing USB stick's do: a FUSE
-// passthrough (tests/support/failing_folder.py, Debian's python3-fusepy) of a source folder,
-// mounted where the board's data folder is.
+// Data folders as a USB stick gives them, each a FUSE passthrough (Debian's python3-fusepy) of a
+// source folder mounted where the board's data folder is: one whose reads fail and whose writes
+// hang on demand (tests/support/failing_folder.py), one that ignores the case of names as FAT and
+// exFAT do (tests/support/case_blind_folder.py). Mounted as the user the tests run as, for that
+// user's programs.
 #include "built_program.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/wait_until.h"
@@ -11,21 +13,18 @@
 
 namespace scoreboard::test {
 
-class FailingFolder {
+class PassthroughMount {
 public:
-    // Mounts `source` at `mountPoint` (an empty folder); the control folder is `source`'s sibling
-    // "control".
-    FailingFolder(const fs::path& source, const fs::path& mountPoint)
+    // Mounts `source` at `mountPoint` (an empty folder) with the script of tests/support named.
+    PassthroughMount(const std::string& script, const fs::path& source, const fs::path& mountPoint)
         : m_mountPoint(mountPoint)
-        , m_control(source.parent_path() / "control")
     {
-        fs::create_directories(m_control);
-        const fs::path script = test_support::sourceTree() / "tests/support/failing_folder.py";
         if (!fs::exists("/dev/fuse")) {
             m_unavailable = "there is no /dev/fuse here";
             return;
         }
-        m_mount.emplace(std::vector<std::string> { "/usr/bin/python3", script.string(), source.string(), mountPoint.string() },
+        const fs::path program = test_support::sourceTree() / "tests/support" / script;
+        m_mount.emplace(std::vector<std::string> { "/usr/bin/python3", program.string(), source.string(), mountPoint.string() },
             delivery::Environment());
         test_support::waitUntil([&] { return mounted() || !m_mount->running(); });
         if (!mounted()) {
@@ -34,7 +33,7 @@ public:
             m_mount.reset();
         }
     }
-    ~FailingFolder()
+    ~PassthroughMount()
     {
         if (!m_mount)
             return;
@@ -42,20 +41,11 @@ public:
         m_mount->waitFor(std::chrono::seconds(20));
         ::umount2(m_mountPoint.c_str(), MNT_DETACH);
     }
-    FailingFolder(const FailingFolder&) = delete;
-    FailingFolder& operator=(const FailingFolder&) = delete;
+    PassthroughMount(const PassthroughMount&) = delete;
+    PassthroughMount& operator=(const PassthroughMount&) = delete;
 
     // Why there is no such folder here; empty when it is mounted.
     const std::string& unavailable() const { return m_unavailable; }
-
-    void failReads(bool fail) const
-    {
-        const fs::path mark = m_control / "fail-reads";
-        if (fail)
-            std::ofstream { mark };
-        else
-            fs::remove(mark);
-    }
 
 private:
     bool mounted() const
@@ -66,9 +56,47 @@ private:
     }
 
     fs::path m_mountPoint;
-    fs::path m_control;
     std::string m_unavailable;
     std::optional<StartedProgram> m_mount;
+};
+
+// Its control folder is `source`'s sibling "control".
+class FailingFolder : public PassthroughMount {
+public:
+    FailingFolder(const fs::path& source, const fs::path& mountPoint)
+        : PassthroughMount("failing_folder.py", source, mountPoint)
+        , m_control(source.parent_path() / "control")
+    {
+        fs::create_directories(m_control);
+    }
+
+    // Every read fails with EIO from now on, or no longer.
+    void failReads(bool fail) const { mark("fail-reads", fail); }
+
+    // From now on the next write of a file (its create, a write into it) is held until
+    // holdWrites(false); held() says when one is.
+    void holdWrites(bool hold) const { mark("hold-writes", hold); }
+    bool held() const { return fs::exists(m_control / "held"); }
+
+private:
+    void mark(const char* name, bool on) const
+    {
+        if (on)
+            std::ofstream { m_control / name };
+        else
+            fs::remove(m_control / name);
+    }
+
+    fs::path m_control;
+};
+
+// Names that differ only in case reach one entry of `source`.
+class CaseBlindFolder : public PassthroughMount {
+public:
+    CaseBlindFolder(const fs::path& source, const fs::path& mountPoint)
+        : PassthroughMount("case_blind_folder.py", source, mountPoint)
+    {
+    }
 };
 
 } // namespace scoreboard::test
