@@ -14,15 +14,15 @@ listing() {
 # The processes carrying the mark, but this script and those that started it.
 marked() {
   local ours=" $$ " pid=$$
-  while [ "$pid" -gt 1 ] && pid=$(awk '{ print $4 }' "/proc/$pid/stat" 2>/dev/null); do
+  while pid=$(awk '{ print $4 }' "/proc/$pid/stat" 2>/dev/null) && [ -n "$pid" ] && [ "$pid" -gt 1 ]; do
     ours+="$pid "
   done
   local entry
   for entry in /proc/[0-9]*; do
     pid=${entry#/proc/}
     case $ours in *" $pid "*) continue ;; esac
-    if tr '\0' '\n' <"$entry/environ" 2>/dev/null | grep -qxF "$mark"; then
-      echo "$pid (parent $(awk '{ print $4 }' "$entry/stat" 2>/dev/null)): $(tr '\0' ' ' <"$entry/cmdline" 2>/dev/null)"
+    if tr '\0' '\n' 2>/dev/null <"$entry/environ" | grep -qxF "$mark"; then
+      echo "$pid (parent $(awk '{ print $4 }' "$entry/stat" 2>/dev/null)): $(tr '\0' ' ' 2>/dev/null <"$entry/cmdline")"
     fi
   done
 }
