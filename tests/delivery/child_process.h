@@ -143,7 +143,8 @@ private:
     std::optional<int> m_status;
 };
 
-// Runs a program to its end and gives its exit status (-1 when it could not run or was killed).
+// Runs a program to its end and gives its exit status (127 when it could not be run, -1 when it was
+// killed).
 inline int runToEnd(const std::vector<std::string>& argv, const Environment& env = {})
 {
     ChildProcess child(argv, env);
