@@ -4,6 +4,7 @@
 #include "platform/system/display_modes_service.h"
 #include "platform/system/notification_area.h"
 #include "platform/system/recorded_display_modes.h"
+#include "platform/system/session_bus.h"
 #include "platform/system/x11_notification_area.h"
 #include "platform/system/xrandr_display_modes.h"
 #include <SDL2/SDL.h>
@@ -40,6 +41,8 @@ std::unique_ptr<Platform> Platform::start(const PlatformOptions& options)
 {
     if (options.programName.empty())
         throw std::invalid_argument("Platform::start: the program's name is missing from its options");
+    // Before SDL and the media libraries, which would otherwise start a session bus of their own.
+    sys::settleSessionBus();
     std::unique_ptr<Platform> p(new Platform());
     const char* forced = std::getenv("BALL_BACKEND");
     bool headless = options.headless || (forced && std::strcmp(forced, "headless") == 0);

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <poll.h>
 #include <mutex>
 #include <pthread.h>
@@ -41,6 +42,8 @@ std::atomic<bool> g_dataFolderAnswered{false};
 std::thread* g_watch = nullptr;
 struct sigaction g_previous[std::size(kSignals)];
 sigset_t g_previousMask;
+// While set, the program's threads block the signals and take them through forwardSignal.
+std::atomic<bool> g_taken{false};
 
 sigset_t endSignalSet()
 {
@@ -158,6 +161,19 @@ void drainWake()
     }
 }
 
+// In the child of a fork from any thread while the signals are taken, a library's helper above
+// all: the handlers and the unblocked signals a program started from it expects, so that it can
+// be ended as any other (a bus daemon started with them blocked outlives everything).
+void giveChildItsSignalsBack()
+{
+    if (!g_taken.load(std::memory_order_relaxed))
+        return;
+    for (size_t i = 0; i < std::size(kSignals); ++i)
+        ::sigaction(kSignals[i], &g_previous[i], nullptr);
+    const sigset_t set = endSignalSet();
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 } // namespace
 
 EndSignals::EndSignals()
@@ -169,6 +185,8 @@ EndSignals::EndSignals()
         closePipe(g_stop);
         return;
     }
+    static std::once_flag childHandlerRegistered;
+    std::call_once(childHandlerRegistered, [] { ::pthread_atfork(nullptr, nullptr, giveChildItsSignalsBack); });
     const sigset_t set = endSignalSet();
     ::pthread_sigmask(SIG_BLOCK, &set, &g_previousMask);
     struct sigaction action {};
@@ -177,6 +195,7 @@ EndSignals::EndSignals()
     action.sa_flags = SA_RESTART;
     for (size_t i = 0; i < std::size(kSignals); ++i)
         ::sigaction(kSignals[i], &action, &g_previous[i]);
+    g_taken = true;
     g_watch = new std::thread(watch);
 }
 
@@ -190,6 +209,7 @@ EndSignals::~EndSignals()
         for (size_t i = 0; i < std::size(kSignals); ++i)
             ::sigaction(kSignals[i], &g_previous[i], nullptr);
         ::pthread_sigmask(SIG_SETMASK, &g_previousMask, nullptr);
+        g_taken = false;
     }
     closePipe(g_stop);
     closePipe(g_signals);

@@ -15,7 +15,8 @@ namespace plat::win {
 // The signals are blocked in the thread that makes the EndSignals and so in every thread started
 // after it: only its own thread takes them, and a thread held up in the system never has to run a
 // handler for the end to come. Make it before any other thread starts. The previous handlers and
-// signal mask come back when it goes.
+// signal mask come back when it goes. A child forked meanwhile, from whichever thread (a
+// library's helper), gets the previous handlers back and the signals unblocked.
 class EndSignals {
 public:
     EndSignals();

@@ -1,11 +1,12 @@
 #pragma once
+#include "tests/support/dies_with_test.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <map>
 #include <optional>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -50,7 +51,7 @@ private:
     std::map<std::string, std::string> m_values;
 };
 
-// A command line and an environment as execve and posix_spawn take them: null-ended arrays of
+// A command line and an environment as execve takes them: null-ended arrays of
 // pointers into strings this object keeps.
 class ExecArguments {
 public:
@@ -77,26 +78,33 @@ private:
     std::vector<char*> m_args, m_envp;
 };
 
-// A program started by the test, ended by its own pid when the object goes.
+// A program started by the test, ended by its own pid when the object goes, and with the test.
 class ChildProcess {
 public:
     // `errorFile`, when given, receives what the program writes on stderr.
     ChildProcess(const std::vector<std::string>& argv, const Environment& env, const std::string& errorFile = {})
     {
         const ExecArguments exec(argv, env);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        if (!errorFile.empty())
-            posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (::posix_spawn(&m_pid, exec.program(), &actions, nullptr, exec.argv(), exec.envp()) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t test = ::getpid();
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            // It goes with the test, whatever becomes of the test's clean-up.
+            test_support::dieWithTheTest(test);
+            if (!errorFile.empty()) {
+                const int error = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                if (error < 0 || ::dup2(error, 2) < 0)
+                    ::_exit(127);
+            }
+            ::execve(exec.program(), exec.argv(), exec.envp());
+            ::_exit(127);
+        }
     }
     ~ChildProcess() { stop(); }
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
     bool running()
     {
         if (m_pid <= 0 || m_status)
@@ -135,7 +143,8 @@ private:
     std::optional<int> m_status;
 };
 
-// Runs a program to its end and gives its exit status (-1 when it could not run or was killed).
+// Runs a program to its end and gives its exit status (127 when it could not be run, -1 when it was
+// killed).
 inline int runToEnd(const std::vector<std::string>& argv, const Environment& env = {})
 {
     ChildProcess child(argv, env);

@@ -15,12 +15,6 @@ const fs::path kProgramFolder = test_support::builtProgramFolder();
 const std::vector<std::string> kSounds = { "sound/2.wav", "sound/comm.wav", "sound/nbaa.wav",
     "sound/nbaf.wav", "sound/nbai.wav", "sound/timer.wav", "sound/yes.wav" };
 
-bool displayToolsPresent() { return ::access("/usr/bin/Xvfb", X_OK) == 0 && ::access("/usr/bin/xdotool", X_OK) == 0; }
-
-#define REQUIRE_DISPLAY_TOOLS()                                                                    \
-    if (!displayToolsPresent())                                                                    \
-    GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/setup.sh installs them)"
-
 // What the build lays out: the programs with everything they read.
 TEST_F(DeliveryTest, TheBuildLaysOutOneCompleteProgramFolder)
 {
@@ -110,11 +104,11 @@ TEST_F(DeliveryTest, TheBuiltBallOnAFreshHomeGetsItsSoundsAndPlaysF5AndTheBell)
 TEST_F(DeliveryTest, TheBuiltBallInItsOwnFolderPlaysF5AndTheBell)
 {
     REQUIRE_DISPLAY_TOOLS();
-    // The short period goes into the build's own settings for this run only.
-    const KeptFiles kept({ kProgramFolder / "date/config.db", kProgramFolder / "date/system.db" });
-    writeShortPeriodSettings(kProgramFolder);
-    expectF5AndTheBellHeard(playOnTheBoard({ (kProgramFolder / "ball").string() }, userEnvironment(), true));
-    EXPECT_TRUE(fs::is_regular_file(kProgramFolder / "date/keyconfig.db")) << "the program folder is its own";
+    // A copy of the build's program folder, so that the short period goes into no operator's data.
+    const fs::path folder = copyOfTheProgramFolder();
+    writeShortPeriodSettings(folder);
+    expectF5AndTheBellHeard(playOnTheBoard({ (folder / "ball").string() }, userEnvironment(), true));
+    EXPECT_TRUE(fs::is_regular_file(folder / "date/keyconfig.db")) << "the program folder is its own";
     EXPECT_FALSE(fs::exists(scratch("data/scoreboard"))) << "a folder the user may write is not moved";
 }
 

@@ -14,12 +14,19 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 namespace delivery {
+
+inline bool displayToolsPresent() { return ::access("/usr/bin/Xvfb", X_OK) == 0 && ::access("/usr/bin/xdotool", X_OK) == 0; }
+
+#define REQUIRE_DISPLAY_TOOLS()                                                                    \
+    if (!::delivery::displayToolsPresent())                                                        \
+    GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/setup.sh installs them)"
 
 namespace fs = std::filesystem;
 using test_support::XvfbDisplay;
@@ -38,35 +45,6 @@ struct Sound {
 struct Heard {
     Sound f5;   // everything after F5 (the attack signal, about 1.5 s)
     Sound horn; // the longest sound after the start key: the bell at 0.0, about 1.5 s
-};
-
-// Files put back as they were when this object goes; one that was not there is removed again.
-class KeptFiles {
-public:
-    explicit KeptFiles(std::vector<fs::path> files)
-    {
-        for (fs::path& file : files) {
-            std::optional<std::string> bytes;
-            if (std::ifstream in { file, std::ios::binary })
-                bytes = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            m_kept.emplace_back(std::move(file), std::move(bytes));
-        }
-    }
-    ~KeptFiles()
-    {
-        for (const auto& [file, bytes] : m_kept) {
-            std::error_code error;
-            if (bytes)
-                std::ofstream(file, std::ios::binary | std::ios::trunc) << *bytes;
-            else
-                fs::remove(file, error);
-        }
-    }
-    KeptFiles(const KeptFiles&) = delete;
-    KeptFiles& operator=(const KeptFiles&) = delete;
-
-private:
-    std::vector<std::pair<fs::path, std::optional<std::string>>> m_kept;
 };
 
 // The delivered programs run as a user runs them: the real binaries in their program folder, each
@@ -106,6 +84,26 @@ protected:
     {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // A whole copy of the build's program folder in this test's folder, holding what the build
+    // lays out there (the programs, the clock font, the layouts, pictures and shipped sounds) and
+    // none of the data that runs of the build's programs keep beside it: for a test that runs the
+    // built programs in their own folder as their data folder, leaving the build's as it is.
+    fs::path copyOfTheProgramFolder() const
+    {
+        const fs::path built = test_support::builtProgramFolder();
+        const fs::path copy = scratch("program");
+        fs::create_directories(copy / "sound");
+        for (const auto& entry : fs::directory_iterator(built)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "sound" || kDataOfTheFolder.contains(name))
+                continue;
+            fs::copy(entry.path(), copy / name, fs::copy_options::recursive);
+        }
+        for (const auto& shipped : fs::directory_iterator(test_support::sourceTree() / "resources/sound"))
+            fs::copy_file(built / "sound" / shipped.path().filename(), copy / "sound" / shipped.path().filename());
+        return copy;
     }
 
     // Settings of a short match: a period of 3 s, and the bell at the end of the clock switched on.
@@ -232,6 +230,10 @@ protected:
     }
 
 private:
+    // What the programs write into their data folder, beside what ships.
+    inline static const std::set<std::string> kDataOfTheFolder = { "date", "binlist", "img", "music", "config.ini",
+        "display-switched", "ball.lock", "main.lock" };
+
     // Whether this machine runs `probe`, a command in a mount namespace of its own, to a good end.
     static bool machineAllows(const std::vector<std::string>& probe)
     {

@@ -25,6 +25,12 @@ const bool environmentSet = [] {
     setWhereUnset("SDL_VIDEODRIVER", "dummy");
     setWhereUnset("SCOREBOARD_SOURCE_DIR", SCOREBOARD_SOURCE_DIR);
     setWhereUnset("BALL_RESOURCES", (test_support::builtProgramFolder() / "resources").string());
+    // Every process the tests start inherits this: after the run, one still carrying it was left
+    // behind (tests/scripts/test_run_traces.sh).
+    setWhereUnset("SCOREBOARD_TEST_BUILD", SCOREBOARD_BUILD_DIR);
+    // The programs under test talk to no session bus, neither the developer's desktop nor one
+    // their libraries would start for them.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     return true;
 }();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "dies_with_test.h"
 #include "wait_until.h"
 
 #include <csignal>
@@ -25,8 +26,10 @@ public:
         int ready[2];
         if (::pipe(ready) != 0)
             return;
+        const pid_t test = ::getpid();
         m_pid = ::fork();
         if (m_pid == 0) {
+            dieWithTheTest(test, SIGTERM);
             ::close(ready[0]);
             const std::string fd = std::to_string(ready[1]);
             ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
@@ -58,6 +61,7 @@ public:
 
     bool running() const { return !m_name.empty(); }
     const std::string& name() const { return m_name; }
+    pid_t pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;

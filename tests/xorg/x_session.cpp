@@ -1,5 +1,6 @@
 #include "x_session.h"
 
+#include "../support/dies_with_test.h"
 #include "../support/x_screen.h"
 
 #include <X11/Xlib.h>
@@ -78,8 +79,10 @@ pid_t XSession::start(const fs::path& program, const std::map<std::string, std::
     envp.push_back(nullptr);
     const fs::path logFile = m_root / (program.filename().string() + "-" + std::to_string(m_logs.size()) + ".log");
     const std::string log = logFile.string();
+    const pid_t test = ::getpid();
     pid_t pid = ::fork();
     if (pid == 0) {
+        test_support::dieWithTheTest(test);
         int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         ::dup2(out, 1);
         ::dup2(out, 2);

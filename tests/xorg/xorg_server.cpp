@@ -1,5 +1,6 @@
 #include "xorg_server.h"
 
+#include "../support/dies_with_test.h"
 #include "../support/wait_until.h"
 
 #include <cerrno>
@@ -99,8 +100,10 @@ bool XorgServer::start(const std::vector<Mode>& modes)
     }
     const std::string configText = config.string(), logText = (m_folder / "xorg.log").string();
     const std::string fdText = std::to_string(pipeFds[1]);
+    const pid_t test = ::getpid();
     m_pid = ::fork();
     if (m_pid == 0) {
+        test_support::dieWithTheTest(test, SIGTERM);
         ::close(pipeFds[0]);
         int devnull = ::open("/dev/null", O_RDWR);
         ::dup2(devnull, 0);

@@ -10,12 +10,14 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fcntl.h>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -87,6 +89,58 @@ TEST(EndSignalsTest, AProcessHeldUpInTheSystemIsEndedAfterTheSignal)
         EXPECT_NE(std::string(text).find("not ended by its close in time"), std::string::npos) << text;
         ::close(ready[0]);
         ::close(told[0]);
+    }
+}
+
+// The signals a program forked and started from `thread` begins with blocked, as its
+// /proc/self/status shows them (SigBlk, a hexadecimal mask); empty when it could not run.
+std::string blockedInAProgramStartedFrom(const std::function<void(const std::function<void()>&)>& thread)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return {};
+    pid_t started = -1;
+    thread([&] {
+        if ((started = ::fork()) == 0) {
+            ::dup2(out[1], 1);
+            // Not through a shell: a shell unblocks the signals for itself at its start.
+            ::execl("/bin/sed", "sed", "-n", "s/^SigBlk:[[:space:]]*//p", "/proc/self/status", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    });
+    ::close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, size_t(n));
+    ::close(out[0]);
+    if (started > 0)
+        ::waitpid(started, nullptr, 0);
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+// A helper a library starts while the signals are taken (a session bus daemon, a plugin scanner)
+// can be ended by them as any program: it begins with none of them blocked.
+TEST(EndSignalsTest, AProgramStartedWhileTheSignalsAreTakenBeginsWithThemUnblocked)
+{
+    struct Starter {
+        const char* name;
+        std::function<void(const std::function<void()>&)> run;
+    };
+    const Starter starters[] = {
+        { "the thread that took them", [](const std::function<void()>& start) { start(); } },
+        { "a thread started afterwards", [](const std::function<void()>& start) { std::thread(start).join(); } },
+    };
+    plat::win::EndSignals signals;
+    for (const Starter& starter : starters) {
+        SCOPED_TRACE(starter.name);
+        const std::string blocked = blockedInAProgramStartedFrom(starter.run);
+        ASSERT_FALSE(blocked.empty()) << "the program did not run";
+        const unsigned long long mask = std::stoull(blocked, nullptr, 16);
+        for (int signal : { SIGTERM, SIGINT, SIGHUP })
+            EXPECT_EQ(mask & (1ULL << (signal - 1)), 0U) << "blocked: " << strsignal(signal) << " (SigBlk " << blocked << ")";
     }
 }
 

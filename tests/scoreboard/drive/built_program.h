@@ -4,6 +4,7 @@
 // processes whose exit, output and memory the test reads.
 #include "../../delivery/child_process.h"
 #include "output_lines.h"
+#include "tests/support/dies_with_test.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_environment.h"
 
@@ -49,8 +50,10 @@ public:
         if (::pipe(out) != 0 || ::pipe(err) != 0)
             return;
         const delivery::ExecArguments exec(argv, env);
+        const pid_t test = ::getpid();
         m_pid = ::fork();
         if (m_pid == 0) {
+            test_support::dieWithTheTest(test);
             ::dup2(out[1], 1);
             ::dup2(err[1], 2);
             for (int fd : { out[0], out[1], err[0], err[1] })
