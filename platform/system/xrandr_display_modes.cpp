@@ -1,5 +1,6 @@
 #include "platform/system/xrandr_display_modes.h"
 #include "platform/system/x_display_loss.h"
+#include "platform/system/x_error_trap.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
@@ -9,42 +10,6 @@
 namespace plat::sys {
 
 namespace {
-
-// X errors during a change arrive asynchronously; this catches them between XSync calls.
-int g_trappedErrors = 0;
-int trapError(Display*, XErrorEvent*)
-{
-    ++g_trappedErrors;
-    return 0;
-}
-
-class ErrorTrap {
-public:
-    explicit ErrorTrap(Display* display)
-        : m_display(display)
-    {
-        XSync(m_display, False);
-        g_trappedErrors = 0;
-        m_previous = XSetErrorHandler(trapError);
-    }
-    ~ErrorTrap()
-    {
-        XSync(m_display, False);
-        XSetErrorHandler(m_previous);
-    }
-    // Whether any request since the trap was set (or since the last call) failed.
-    bool failed()
-    {
-        XSync(m_display, False);
-        bool failed = g_trappedErrors != 0;
-        g_trappedErrors = 0;
-        return failed;
-    }
-
-private:
-    Display* m_display;
-    int (*m_previous)(Display*, XErrorEvent*) = nullptr;
-};
 
 struct ResourcesDeleter {
     void operator()(XRRScreenResources* r) const { XRRFreeScreenResources(r); }
@@ -158,7 +123,7 @@ public:
         }
 
         XGrabServer(m_display);
-        ErrorTrap trap(m_display);
+        XErrorTrap trap(m_display);
         // Grow the screen first when the output gets bigger, shrink it last when it gets smaller:
         // an output may never reach past the screen.
         DisplaySize grown { std::max(oldScreen.width, newScreen.width), std::max(oldScreen.height, newScreen.height) };
