@@ -173,11 +173,14 @@ TEST_F(MonitorsOnXorg, TheBoardFollowsItsOutputMovedAwayAndBackAndMovesWholeToTh
         ScreenRect board;
     };
     const Step steps[] = {
-        { "the laptop's output moved right of the projector", { "--output", "DUMMY1", "--pos", "0x0", "--output", "DUMMY0", "--pos", "1024x0" },
-            { 1024, 0, 1280, 1024 } },
-        { "and back", { "--output", "DUMMY0", "--pos", "0x0", "--output", "DUMMY1", "--pos", "1280x0" }, { 0, 0, 1280, 1024 } },
         { "the laptop's output in another mode", { "--output", "DUMMY0", "--mode", "1024x768" }, { 0, 0, 1024, 768 } },
-        { "the laptop's output switched off", { "--output", "DUMMY0", "--off" }, { 1280, 0, 1024, 768 } },
+        { "the laptop's output moved right of the projector", { "--output", "DUMMY1", "--pos", "0x0", "--output", "DUMMY0", "--pos", "1024x0" },
+            { 1024, 0, 1024, 768 } },
+        { "and back", { "--output", "DUMMY0", "--pos", "0x0", "--output", "DUMMY1", "--pos", "1024x0" }, { 0, 0, 1024, 768 } },
+        { "the laptop's output in its own mode again", { "--output", "DUMMY0", "--mode", "1280x1024", "--output", "DUMMY1", "--pos", "1280x0" },
+            { 0, 0, 1280, 1024 } },
+        // xrandr puts the output that is left at 0,0.
+        { "the laptop's output switched off", { "--output", "DUMMY0", "--off" }, { 0, 0, 1024, 768 } },
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -187,7 +190,7 @@ TEST_F(MonitorsOnXorg, TheBoardFollowsItsOutputMovedAwayAndBackAndMovesWholeToTh
         std::cout << step.what << ": the board's window " << before << " before, " << boardRect(ball).value_or(ScreenRect {})
                   << " after\n";
     }
-    EXPECT_EQ(outputPlace(session->xrandr(), "DUMMY1"), "1024x768+1280+0") << "the board is on the projector now";
+    EXPECT_EQ(outputPlace(session->xrandr(), "DUMMY1"), "1024x768+0+0") << "the board is on the projector now";
 }
 
 // A desktop's window manager with its panel on a screen of 1024 x 768.
