@@ -17,6 +17,23 @@
 namespace xorg_test {
 namespace {
 
+// A desktop's window manager with its panel, or none.
+struct Desktop {
+    const char* what;
+    std::vector<std::string> programs;
+    bool sessionBus = false;
+};
+const Desktop kNoWindowManager { "no window manager", {} };
+const Desktop kXfce { "xfwm4 with xfce4-panel", { "xfwm4", "xfce4-panel" }, true };
+const Desktop kOpenbox { "openbox with tint2", { "openbox", "tint2" } };
+
+// The window manager tells a work area without the panel's part of the screen.
+bool panelUp(const std::string& display, const ScreenRect& screen)
+{
+    const std::optional<ScreenRect> area = workArea(display);
+    return area && *area != screen;
+}
+
 // How the operator starts the board: through the launcher (which switches the primary output to
 // 1024 x 768) or `ball` directly (which takes the primary output as it is).
 enum class Start { Launcher, Ball };
@@ -38,11 +55,11 @@ int scoreAmber(const Picture& picture)
     return picture.count(0, 0, picture.size.width, picture.size.height, test_support::isScoreAmber);
 }
 
-// The board's clock digits lie inside `rect` (and none outside it).
+// The board's clock digits show inside `rect`. (Not "only there": where a window manager leaves
+// the root without a background, a screen grown for a new output may show what its memory held.)
 bool clockInside(const Picture& picture, const ScreenRect& rect)
 {
-    const int inside = picture.count(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, isClockGreen);
-    return inside > 5000 && inside == clockGreen(picture);
+    return picture.count(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, isClockGreen) > 5000;
 }
 
 class MonitorsOnXorg : public OnXorg {
@@ -62,7 +79,8 @@ protected:
             ball = session->start(ballProgram());
         }
         if (advice) {
-            EXPECT_TRUE(waitFor([&] { return lit(session->picture()) > 10000; })) << "the advice about the size";
+            EXPECT_TRUE(waitFor([&] { return test_support::boxShown(test_support::screenPicture(server.display())); }))
+                << "the advice about the size";
             session->xdotool({ "key", "Return" });
         }
         EXPECT_TRUE(waitFor([&] { return clockGreen(session->picture()) > 5000; })) << "the board shows";
@@ -81,8 +99,11 @@ protected:
         if (waitFor([&] { return boardRect(ball) == rect && clockInside(session->picture(), rect); }))
             return ::testing::AssertionSuccess();
         const std::optional<ScreenRect> seen = boardRect(ball);
+        const Picture shown = session->picture();
         return ::testing::AssertionFailure() << "the board's window is " << (seen ? ::testing::PrintToString(*seen) : "not shown")
-                                             << ", not " << rect << "\n" << session->xrandr();
+                                             << ", not " << rect << "; of the clock's " << clockGreen(shown) << " pixels "
+                                             << shown.count(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, isClockGreen)
+                                             << " inside it\n" << session->xrandr();
     }
 
     // Once the board has handled what the X server told it before, as a key pressed now shows:
@@ -110,12 +131,32 @@ TEST_F(MonitorsOnXorg, AProjectorSwitchedOnBesideTheBoardLeavesTheBoardWholeOnIt
     struct Case {
         Start start;
         ScreenRect laptop; // the primary output while the board runs
+        Desktop desktop;
     };
-    for (const Case& c : { Case { Start::Launcher, { 0, 0, 1024, 768 } }, Case { Start::Ball, { 0, 0, 1280, 1024 } } }) {
-        SCOPED_TRACE(nameOf(c.start));
+    const Case cases[] = {
+        { Start::Launcher, { 0, 0, 1024, 768 }, kNoWindowManager },
+        { Start::Ball, { 0, 0, 1280, 1024 }, kNoWindowManager },
+        { Start::Launcher, { 0, 0, 1024, 768 }, kOpenbox },
+        { Start::Ball, { 0, 0, 1280, 1024 }, kXfce },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.start)) + " under " + c.desktop.what);
         startServer(startingIn(XorgServer::k1280x1024));
+        std::unique_ptr<DesktopSession> desktop;
+        if (!c.desktop.programs.empty()) {
+            desktop = std::make_unique<DesktopSession>(server.display(), c.desktop.programs, c.desktop.sessionBus);
+            if (!desktop->missing().empty()) {
+                std::cout << c.desktop.what << " skipped: " << desktop->missing() << " (scripts/setup.sh installs it)\n";
+                TearDown();
+                continue;
+            }
+            ASSERT_TRUE(waitFor([&] { return panelUp(server.display(), { 0, 0, 1280, 1024 }); })) << "the panel takes its part of the screen";
+        }
         const pid_t ball = startBoard(c.start, c.start == Start::Ball);
         ASSERT_TRUE(boardCovers(ball, c.laptop));
+        if (!c.desktop.programs.empty()) {
+            EXPECT_TRUE(windowOf(server.display(), ball).value_or(WindowPlace {}).fullScreen);
+        }
         const ScreenRect before = *boardRect(ball);
 
         // As a desktop does when a projector is connected in extended mode.
@@ -123,7 +164,7 @@ TEST_F(MonitorsOnXorg, AProjectorSwitchedOnBesideTheBoardLeavesTheBoardWholeOnIt
         ASSERT_EQ(session->currentSize(), (Size { c.laptop.width + 1024, c.laptop.height }));
         ASSERT_TRUE(boardCaughtUp());
         EXPECT_TRUE(boardCovers(ball, c.laptop)) << "the board stays whole on the laptop's screen";
-        std::cout << nameOf(c.start) << ": the board's window " << before << " before the projector, "
+        std::cout << nameOf(c.start) << " under " << c.desktop.what << ": the board's window " << before << " before the projector, "
                   << boardRect(ball).value_or(ScreenRect {}) << " after\n";
 
         if (c.start == Start::Launcher) {
@@ -137,6 +178,7 @@ TEST_F(MonitorsOnXorg, AProjectorSwitchedOnBesideTheBoardLeavesTheBoardWholeOnIt
             EXPECT_EQ(outputPlace(session->xrandr(), "DUMMY1"), "1024x768+1280+0")
                 << "the projector lies beside the laptop's screen, not over it\n" << session->xrandr();
         }
+        desktop.reset();
         TearDown();
     }
 }
@@ -198,16 +240,7 @@ class BoardUnderAWindowManager : public ::testing::Test {};
 
 TEST_F(BoardUnderAWindowManager, TheBoardIsFullScreenOverThePanelAndItsMenuRowTakesClicks)
 {
-    struct Desktop {
-        const char* what;
-        std::vector<std::string> programs;
-        bool sessionBus;
-    };
-    const Desktop desktops[] = {
-        { "xfwm4 with xfce4-panel", { "xfwm4", "xfce4-panel" }, true },
-        { "openbox with tint2", { "openbox", "tint2" }, false },
-    };
-    for (const Desktop& desktop : desktops) {
+    for (const Desktop& desktop : { kXfce, kOpenbox }) {
         SCOPED_TRACE(desktop.what);
         test_support::XvfbDisplay xvfb;
         if (!xvfb.running())
@@ -218,9 +251,8 @@ TEST_F(BoardUnderAWindowManager, TheBoardIsFullScreenOverThePanelAndItsMenuRowTa
             continue;
         }
         const ScreenRect screen { 0, 0, 1024, 768 };
-        std::optional<ScreenRect> area;
-        ASSERT_TRUE(XSession::waitFor([&] { return (area = workArea(xvfb.name())) && *area != screen; }))
-            << "the panel takes its part of the screen";
+        ASSERT_TRUE(XSession::waitFor([&] { return panelUp(xvfb.name(), screen); })) << "the panel takes its part of the screen";
+        const std::optional<ScreenRect> area = workArea(xvfb.name());
         XSession session(xvfb.name());
         const pid_t ball = session.start(ballProgram());
         ASSERT_TRUE(XSession::waitFor([&] { return clockGreen(session.picture()) > 5000; })) << "the board shows";
