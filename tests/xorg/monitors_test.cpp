@@ -64,6 +64,27 @@ bool clockInside(const Picture& picture, const ScreenRect& rect)
 
 class MonitorsOnXorg : public OnXorg {
 protected:
+    // The desktop on this session's server of `screen`, its panel up; false (saying why) when it
+    // cannot run here.
+    bool startDesktop(const Desktop& wanted, const ScreenRect& screen)
+    {
+        if (wanted.programs.empty())
+            return true;
+        desktop = std::make_unique<DesktopSession>(server.display(), wanted.programs, wanted.sessionBus);
+        if (!desktop->missing().empty()) {
+            std::cout << wanted.what << " skipped: " << desktop->missing() << " (scripts/setup.sh installs it)\n";
+            return false;
+        }
+        EXPECT_TRUE(waitFor([&] { return panelUp(server.display(), screen); })) << "the panel takes its part of the screen";
+        return true;
+    }
+
+    void TearDown() override
+    {
+        desktop.reset();
+        OnXorg::TearDown();
+    }
+
     // The board of this session, started as asked, shown on the screen; its pid. `ball` started
     // directly on a monitor larger than 1024 x 768 first advises that size: OK to that.
     pid_t startBoard(Start start, bool advice = false)
@@ -93,15 +114,20 @@ protected:
         return place ? std::optional<ScreenRect>(place->rect) : std::nullopt;
     }
 
-    // Waits until the board's window covers `rect`, and its clock lies inside it.
+    // Waits until the board's window covers `rect`, and its clock shows inside it; under a window
+    // manager (`desktop`), until it is full screen there too.
     ::testing::AssertionResult boardCovers(pid_t ball, const ScreenRect& rect)
     {
-        if (waitFor([&] { return boardRect(ball) == rect && clockInside(session->picture(), rect); }))
+        auto placed = [&] {
+            const std::optional<WindowPlace> place = windowOf(server.display(), ball);
+            return place && place->rect == rect && (!desktop || place->fullScreen);
+        };
+        if (waitFor([&] { return placed() && clockInside(session->picture(), rect); }))
             return ::testing::AssertionSuccess();
         const std::optional<ScreenRect> seen = boardRect(ball);
         const Picture shown = session->picture();
         return ::testing::AssertionFailure() << "the board's window is " << (seen ? ::testing::PrintToString(*seen) : "not shown")
-                                             << ", not " << rect << "; of the clock's " << clockGreen(shown) << " pixels "
+                                             << ", not " << rect << (desktop ? " full screen" : "") << "; of the clock's " << clockGreen(shown) << " pixels "
                                              << shown.count(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, isClockGreen)
                                              << " inside it\n" << session->xrandr();
     }
@@ -124,6 +150,8 @@ protected:
         arguments.insert(arguments.end(), place.begin(), place.end());
         return session->xrandrDo({ "--addmode", "DUMMY1", "1024x768" }) && session->xrandrDo(arguments);
     }
+
+    std::unique_ptr<DesktopSession> desktop;
 };
 
 TEST_F(MonitorsOnXorg, AProjectorSwitchedOnBesideTheBoardLeavesTheBoardWholeOnItsMonitor)
@@ -142,21 +170,12 @@ TEST_F(MonitorsOnXorg, AProjectorSwitchedOnBesideTheBoardLeavesTheBoardWholeOnIt
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(nameOf(c.start)) + " under " + c.desktop.what);
         startServer(startingIn(XorgServer::k1280x1024));
-        std::unique_ptr<DesktopSession> desktop;
-        if (!c.desktop.programs.empty()) {
-            desktop = std::make_unique<DesktopSession>(server.display(), c.desktop.programs, c.desktop.sessionBus);
-            if (!desktop->missing().empty()) {
-                std::cout << c.desktop.what << " skipped: " << desktop->missing() << " (scripts/setup.sh installs it)\n";
-                TearDown();
-                continue;
-            }
-            ASSERT_TRUE(waitFor([&] { return panelUp(server.display(), { 0, 0, 1280, 1024 }); })) << "the panel takes its part of the screen";
+        if (!startDesktop(c.desktop, { 0, 0, 1280, 1024 })) {
+            TearDown();
+            continue;
         }
         const pid_t ball = startBoard(c.start, c.start == Start::Ball);
         ASSERT_TRUE(boardCovers(ball, c.laptop));
-        if (!c.desktop.programs.empty()) {
-            EXPECT_TRUE(windowOf(server.display(), ball).value_or(WindowPlace {}).fullScreen);
-        }
         const ScreenRect before = *boardRect(ball);
 
         // As a desktop does when a projector is connected in extended mode.
@@ -178,7 +197,6 @@ TEST_F(MonitorsOnXorg, AProjectorSwitchedOnBesideTheBoardLeavesTheBoardWholeOnIt
             EXPECT_EQ(outputPlace(session->xrandr(), "DUMMY1"), "1024x768+1280+0")
                 << "the projector lies beside the laptop's screen, not over it\n" << session->xrandr();
         }
-        desktop.reset();
         TearDown();
     }
 }
@@ -188,27 +206,32 @@ TEST_F(MonitorsOnXorg, WithTheProjectorLeftOfTheLaptopTheBoardCoversThePrimaryOu
     struct Case {
         Start start;
         ScreenRect laptop;
+        Desktop desktop;
     };
-    for (const Case& c : { Case { Start::Ball, { 1024, 0, 1280, 1024 } }, Case { Start::Launcher, { 1024, 0, 1024, 768 } } }) {
-        SCOPED_TRACE(nameOf(c.start));
+    const Case cases[] = {
+        { Start::Ball, { 1024, 0, 1280, 1024 }, kNoWindowManager },
+        { Start::Launcher, { 1024, 0, 1024, 768 }, kNoWindowManager },
+        { Start::Launcher, { 1024, 0, 1024, 768 }, kXfce },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.start)) + " under " + c.desktop.what);
         startServer(startingIn(XorgServer::k1280x1024));
         ASSERT_TRUE(projectorOn({ "--pos", "0x0" }) && session->xrandrDo({ "--output", "DUMMY0", "--pos", "1024x0", "--primary" }))
             << session->xrandr();
+        if (!startDesktop(c.desktop, { 0, 0, 1024 + 1280, 1024 })) {
+            TearDown();
+            continue;
+        }
         const pid_t ball = startBoard(c.start, c.start == Start::Ball);
         EXPECT_TRUE(boardCovers(ball, c.laptop)) << "the board covers the primary output, not the projector";
-        std::cout << nameOf(c.start) << ": the board's window " << boardRect(ball).value_or(ScreenRect {})
-                  << " with the projector at 0,0\n";
+        std::cout << nameOf(c.start) << " under " << c.desktop.what << ": the board's window "
+                  << boardRect(ball).value_or(ScreenRect {}) << " with the projector at 0,0\n";
         TearDown();
     }
 }
 
 TEST_F(MonitorsOnXorg, TheBoardFollowsItsOutputMovedAwayAndBackAndMovesWholeToTheOtherWhenItsOwnGoes)
 {
-    startServer(startingIn(XorgServer::k1280x1024));
-    ASSERT_TRUE(projectorOn({ "--right-of", "DUMMY0" })) << session->xrandr();
-    const pid_t ball = startBoard(Start::Ball, true);
-    ASSERT_TRUE(boardCovers(ball, { 0, 0, 1280, 1024 }));
-
     struct Step {
         const char* what;
         std::vector<std::string> xrandr;
@@ -224,15 +247,27 @@ TEST_F(MonitorsOnXorg, TheBoardFollowsItsOutputMovedAwayAndBackAndMovesWholeToTh
         // xrandr puts the output that is left at 0,0.
         { "the laptop's output switched off", { "--output", "DUMMY0", "--off" }, { 0, 0, 1024, 768 } },
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        const ScreenRect before = boardRect(ball).value_or(ScreenRect {});
-        ASSERT_TRUE(session->xrandrDo(step.xrandr)) << session->xrandr();
-        EXPECT_TRUE(boardCovers(ball, step.board));
-        std::cout << step.what << ": the board's window " << before << " before, " << boardRect(ball).value_or(ScreenRect {})
-                  << " after\n";
+    for (const Desktop& wanted : { kNoWindowManager, kOpenbox, kXfce }) {
+        SCOPED_TRACE(wanted.what);
+        startServer(startingIn(XorgServer::k1280x1024));
+        ASSERT_TRUE(projectorOn({ "--right-of", "DUMMY0" })) << session->xrandr();
+        if (!startDesktop(wanted, { 0, 0, 1280 + 1024, 1024 })) {
+            TearDown();
+            continue;
+        }
+        const pid_t ball = startBoard(Start::Ball, true);
+        ASSERT_TRUE(boardCovers(ball, { 0, 0, 1280, 1024 }));
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            const ScreenRect before = boardRect(ball).value_or(ScreenRect {});
+            ASSERT_TRUE(session->xrandrDo(step.xrandr)) << session->xrandr();
+            EXPECT_TRUE(boardCovers(ball, step.board));
+            std::cout << wanted.what << ", " << step.what << ": the board's window " << before << " before, "
+                      << boardRect(ball).value_or(ScreenRect {}) << " after\n";
+        }
+        EXPECT_EQ(outputPlace(session->xrandr(), "DUMMY1"), "1024x768+0+0") << "the board is on the projector now";
+        TearDown();
     }
-    EXPECT_EQ(outputPlace(session->xrandr(), "DUMMY1"), "1024x768+0+0") << "the board is on the projector now";
 }
 
 // A desktop's window manager with its panel on a screen of 1024 x 768.
