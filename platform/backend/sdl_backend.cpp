@@ -43,8 +43,8 @@ std::unique_ptr<SdlBackend> SdlBackend::open(gfx::Size logical, bool fullscreen,
         error = SDL_GetError();
         return nullptr;
     }
-    if (fullscreen && (b->m_fullScreen = XFullScreen::attach(b->m_window)))
-        b->m_fullScreen->place();
+    if (fullscreen && (b->m_monitorFit = XFullScreen::attach(b->m_window)))
+        b->m_monitorFit->place();
     b->m_fullscreen = fullscreen;
     // The window's own surface, not a renderer: a present then sends only what changed, where a
     // renderer redraws (and under a software GL scales) the whole screen each time. SDL would
@@ -78,8 +78,8 @@ SdlBackend::~SdlBackend()
 
 gfx::Size SdlBackend::displaySize() const
 {
-    if (m_fullScreen)
-        return {m_fullScreen->monitor().rect.width(), m_fullScreen->monitor().rect.height()};
+    if (m_monitorFit)
+        return {m_monitorFit->monitor().rect.width(), m_monitorFit->monitor().rect.height()};
     SDL_DisplayMode mode{};
     int index = m_window ? SDL_GetWindowDisplayIndex(m_window) : 0;
     if (SDL_GetDesktopDisplayMode(std::max(index, 0), &mode) != 0)
@@ -182,8 +182,8 @@ void SdlBackend::handle(const void* raw)
 void SdlBackend::fitToMonitor()
 {
     std::optional<gfx::Size> changed;
-    if (m_fullScreen) {
-        changed = m_fullScreen->refit();
+    if (m_monitorFit) {
+        changed = m_monitorFit->refit();
     } else if (const gfx::Size size = displaySize(); size != m_lastDisplaySize) {
         changed = size;
     }
@@ -259,8 +259,8 @@ void SdlBackend::setShown(bool shown)
         return;
     m_shown = shown;
     if (shown) {
-        if (m_fullScreen)
-            m_fullScreen->beforeShow();
+        if (m_monitorFit)
+            m_monitorFit->beforeShow();
         SDL_ShowWindow(m_window);
         SDL_RaiseWindow(m_window);
     } else {
@@ -277,8 +277,8 @@ void SdlBackend::setMinimized(bool minimized)
     else {
         SDL_RestoreWindow(m_window);
         // SDL puts back its own idea of the window's state, which knows nothing of full screen.
-        if (m_fullScreen)
-            m_fullScreen->reassert();
+        if (m_monitorFit)
+            m_monitorFit->reassert();
     }
 }
 

@@ -64,7 +64,7 @@ private:
     uint32_t m_endSignalEvent = 0;
     std::unique_ptr<EndSignalWatch> m_endSignalWatch; // wakes the wait for an end signal
     std::unique_ptr<SdlScreenWatch> m_screenWatch;     // a new display mode refits the window
-    std::unique_ptr<XFullScreen> m_fullScreen;         // where the full-screen window lies, on X
+    std::unique_ptr<XFullScreen> m_monitorFit;         // where the full-screen window lies, on X
     gfx::Size m_lastDisplaySize;                       // what the window system last heard
 };
 
