@@ -16,6 +16,7 @@ packages=(
   fonts-wqy-microhei fonts-arphic-uming fonts-noto-cjk fonts-dseg fonts-liberation2
   xvfb xauth x11-xserver-utils libxrandr-dev libx11-dev libxtst-dev trayer
   xserver-xorg-core xserver-xorg-video-dummy xdotool xclip
+  xfwm4 xfce4-panel dbus-daemon openbox tint2
   sox lame imagemagick
   stress-ng
   fuse python3-fusepy

@@ -7,7 +7,11 @@ set(SCOREBOARD_TEST_COSTS
   EndSignalsTest.AProcessHeldUpInTheSystemIsEndedAfterTheSignal 20.3
   DamagedFilesDriveTest.MatchSettings 17.7
   DamagedFilesDriveTest.NoReaderWaitsOnAFileThatNeverEnds 16.0
+  MonitorsOnXorg.AProjectorSwitchedOnBesideTheBoardLeavesTheBoardWholeOnItsMonitor 18.3
   DisplayModesOnXorg.ClosingTheBoardAnotherWayAlsoGoesBack 15.9
+  MonitorsOnXorg.TheBoardFollowsItsOutputMovedAwayAndBackAndMovesWholeToTheOtherWhenItsOwnGoes 14.9
+  MonitorsOnXorg.WithTheProjectorLeftOfTheLaptopTheBoardCoversThePrimaryOutput 11.7
+  BoardUnderAWindowManager.TheBoardIsFullScreenOverThePanelAndItsMenuRowTakesClicks 9.1
   DeliveryTest.ThePackageHoldsTheProgramFolderItsCommandsAndItsDesktopEntry 14.8
   SignalOnTheScreenTest.TheWindowGoesAtTheEndThoughTheDataDiskStoppedAnswering 13.5
   SignalOnTheScreenTest.ASignalWhileTheDialogIsOpenEndsWithoutItsEdits 12.5

@@ -4,6 +4,7 @@
 #include "platform/backend/sdl_keymap.h"
 #include "platform/backend/sdl_screen_watch.h"
 #include "platform/backend/sdl_video_drivers.h"
+#include "platform/backend/x_full_screen.h"
 #include "platform/system/x_display_loss.h"
 #include "platform/window/messages.h"
 #include "platform/window/virtual_keys.h"
@@ -30,16 +31,20 @@ std::unique_ptr<SdlBackend> SdlBackend::open(gfx::Size logical, bool fullscreen,
     // start (a second copy, a small screen) never flashes an empty screen.
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-        // Without a window manager a full-screen window must be placed at 0,0 with the desktop size.
+        // Without a window manager a full-screen window must be placed on its monitor with the
+        // monitor's size. Resizable, so that SDL gives the window manager no fixed size that
+        // would keep it from making the window full screen.
         w = mode.w;
         h = mode.h;
-        flags |= SDL_WINDOW_BORDERLESS;
+        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE;
     }
     b->m_window = SDL_CreateWindow(programName.c_str(), 0, 0, w, h, flags);
     if (!b->m_window) {
         error = SDL_GetError();
         return nullptr;
     }
+    if (fullscreen && (b->m_monitorFit = XFullScreen::attach(b->m_window)))
+        b->m_monitorFit->place();
     b->m_fullscreen = fullscreen;
     // The window's own surface, not a renderer: a present then sends only what changed, where a
     // renderer redraws (and under a software GL scales) the whole screen each time. SDL would
@@ -52,6 +57,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(gfx::Size logical, bool fullscreen,
     SDL_StopTextInput();
     endOnDisplayLoss(b->m_window);
     b->m_screenWatch = std::make_unique<SdlScreenWatch>(b->m_window);
+    b->m_lastDisplaySize = b->displaySize();
     b->m_endSignalEvent = SDL_RegisterEvents(1);
     if (b->m_endSignalEvent != Uint32(-1))
         b->m_endSignalWatch = std::make_unique<EndSignalWatch>(b->m_endSignalEvent);
@@ -72,6 +78,8 @@ SdlBackend::~SdlBackend()
 
 gfx::Size SdlBackend::displaySize() const
 {
+    if (m_monitorFit)
+        return {m_monitorFit->monitor().rect.width(), m_monitorFit->monitor().rect.height()};
     SDL_DisplayMode mode{};
     int index = m_window ? SDL_GetWindowDisplayIndex(m_window) : 0;
     if (SDL_GetDesktopDisplayMode(std::max(index, 0), &mode) != 0)
@@ -108,8 +116,8 @@ void SdlBackend::handle(const void* raw)
     if (!m_windows)
         return;
     auto& ws = *m_windows;
-    if (std::optional<gfx::Size> screen = m_screenWatch ? m_screenWatch->resized(e) : std::nullopt) {
-        fitToScreen(*screen);
+    if (m_screenWatch && m_screenWatch->changed(e)) {
+        fitToMonitor();
         return;
     }
     switch (e.type) {
@@ -169,17 +177,22 @@ void SdlBackend::handle(const void* raw)
     }
 }
 
-// As at the start: a full-screen window covers the screen from 0,0, and the logical screen is
-// scaled into it anew.
-void SdlBackend::fitToScreen(gfx::Size screen)
+// A full-screen window keeps to its monitor (or moves whole to another when its own went) and
+// the logical screen is scaled into it anew; the forms hear of a new size.
+void SdlBackend::fitToMonitor()
 {
-    if (m_fullscreen) {
-        SDL_SetWindowPosition(m_window, 0, 0);
-        SDL_SetWindowSize(m_window, screen.width, screen.height);
+    std::optional<gfx::Size> changed;
+    if (m_monitorFit) {
+        changed = m_monitorFit->refit();
+    } else if (const gfx::Size size = displaySize(); size != m_lastDisplaySize) {
+        changed = size;
     }
     m_repaintWindow = true;
     m_windows->invalidateScreen(m_windows->screen().rect());
-    m_windows->displayChanged(screen);
+    if (changed) {
+        m_lastDisplaySize = *changed;
+        m_windows->displayChanged(*changed);
+    }
 }
 
 Letterbox SdlBackend::letterbox() const
@@ -246,6 +259,8 @@ void SdlBackend::setShown(bool shown)
         return;
     m_shown = shown;
     if (shown) {
+        if (m_monitorFit)
+            m_monitorFit->beforeShow();
         SDL_ShowWindow(m_window);
         SDL_RaiseWindow(m_window);
     } else {
@@ -259,8 +274,12 @@ void SdlBackend::setMinimized(bool minimized)
 {
     if (minimized)
         SDL_MinimizeWindow(m_window);
-    else
+    else {
         SDL_RestoreWindow(m_window);
+        // SDL puts back its own idea of the window's state, which knows nothing of full screen.
+        if (m_monitorFit)
+            m_monitorFit->reassert();
+    }
 }
 
 bool SdlBackend::isMinimized() const { return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) != 0; }

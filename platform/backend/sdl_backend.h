@@ -14,11 +14,14 @@ namespace plat::backend {
 
 class EndSignalWatch;
 class SdlScreenWatch;
+class XFullScreen;
 
 // One full-screen window whose logical size is the virtual screen, scaled with letterbox
-// to the display; only the dirty parts of the screen are scaled and sent to it. When the display
-// changes its size the full-screen window takes the new size, and the window system hears of it.
-// A window that is not full screen follows the size of the screen. The close button becomes a close request to the active form. An end signal
+// to the monitor; only the dirty parts of the screen are scaled and sent to it. The full-screen
+// window covers the primary monitor and keeps to its monitor when the outputs change (see
+// XFullScreen); when the monitor's size changes, the window system hears of it. A window that is
+// not full screen follows the size of the screen. The close button becomes a close request to
+// the active form. An end signal
 // (plat::win::EndSignals, installed before the backend opens and kept until it is gone) wakes
 // its wait.
 class SdlBackend final : public win::BackendPort {
@@ -39,7 +42,7 @@ public:
     void setTextInput(bool on) override;
     std::optional<std::string> clipboardText() const override;
     void setClipboardText(std::optional<std::string> text) override;
-    // The size of the display the window sits on, in real pixels.
+    // The size of the monitor the window sits on, in real pixels.
     gfx::Size displaySize() const;
 
 private:
@@ -48,7 +51,7 @@ private:
     Letterbox letterbox() const;
     gfx::Point toLogical(int windowX, int windowY) const;
     void deliverModifiers();
-    void fitToScreen(gfx::Size screen);
+    void fitToMonitor();
 
     mutable win::RealClock m_clock;
     win::WindowSystem* m_windows = nullptr;
@@ -61,6 +64,8 @@ private:
     uint32_t m_endSignalEvent = 0;
     std::unique_ptr<EndSignalWatch> m_endSignalWatch; // wakes the wait for an end signal
     std::unique_ptr<SdlScreenWatch> m_screenWatch;     // a new display mode refits the window
+    std::unique_ptr<XFullScreen> m_monitorFit;         // where the full-screen window lies, on X
+    gfx::Size m_lastDisplaySize;                       // what the window system last heard
 };
 
 } // namespace plat::backend

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/extensions/Xrandr.h>
+#endif
 
 namespace plat::backend {
 
@@ -20,6 +23,13 @@ SdlScreenWatch::SdlScreenWatch(SDL_Window* window)
     if (!XGetWindowAttributes(display, root, &attributes))
         return;
     XSelectInput(display, root, attributes.your_event_mask | StructureNotifyMask);
+    // The outputs' changes, which move a monitor without resizing the screen. The output
+    // notices are those SDL asks for itself: a new selection replaces the old one.
+    int eventBase = 0, errorBase = 0;
+    if (XRRQueryExtension(display, &eventBase, &errorBase)) {
+        XRRSelectInput(display, root, RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
+        m_randrEventBase = eventBase;
+    }
     XFlush(display);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     m_root = root;
@@ -28,18 +38,18 @@ SdlScreenWatch::SdlScreenWatch(SDL_Window* window)
 #endif
 }
 
-std::optional<gfx::Size> SdlScreenWatch::resized(const SDL_Event& event) const
+bool SdlScreenWatch::changed(const SDL_Event& event) const
 {
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (!m_root || event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11)
-        return std::nullopt;
+        return false;
     const XEvent& x = event.syswm.msg->msg.x11.event;
-    if (x.type != ConfigureNotify || x.xconfigure.window != m_root)
-        return std::nullopt;
-    return gfx::Size { x.xconfigure.width, x.xconfigure.height };
+    if (x.type == ConfigureNotify)
+        return x.xconfigure.window == m_root;
+    return m_randrEventBase && (x.type == *m_randrEventBase + RRScreenChangeNotify || x.type == *m_randrEventBase + RRNotify);
 #else
     (void)event;
-    return std::nullopt;
+    return false;
 #endif
 }
 

@@ -1,5 +1,6 @@
 #include "platform/system/x11_notification_area.h"
 #include "platform/system/x_display_loss.h"
+#include "platform/system/x_error_trap.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -17,52 +18,6 @@ constexpr long kSystemTrayRequestDock = 0;
 constexpr long kXEmbedMapped = 1;
 constexpr long kIconEvents = ExposureMask | StructureNotifyMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask
     | EnterWindowMask | LeaveWindowMask;
-
-// Catches the X errors of one connection while it lives, so a request that meets a window that
-// has gone makes the call fail instead of ending the program. Errors of other connections go to
-// the handler that was there before. Traps nest; the outermost one installs the handler.
-class ErrorTrap {
-public:
-    explicit ErrorTrap(Display* display) : m_display(display)
-    {
-        if (s_depth++ == 0) {
-            s_display = display;
-            s_previous = XSetErrorHandler(&ErrorTrap::handler);
-        }
-        m_errorsBefore = s_errors;
-    }
-    ~ErrorTrap()
-    {
-        XSync(m_display, False);
-        if (--s_depth == 0) {
-            XSetErrorHandler(s_previous);
-            s_display = nullptr;
-        }
-    }
-    ErrorTrap(const ErrorTrap&) = delete;
-    ErrorTrap& operator=(const ErrorTrap&) = delete;
-    bool failed()
-    {
-        XSync(m_display, False);
-        return s_errors != m_errorsBefore;
-    }
-
-private:
-    static int handler(Display* display, XErrorEvent* error)
-    {
-        if (display == s_display) {
-            ++s_errors;
-            return 0;
-        }
-        return s_previous ? s_previous(display, error) : 0;
-    }
-    Display* m_display;
-    unsigned m_errorsBefore = 0;
-    static inline int s_depth = 0;
-    static inline Display* s_display = nullptr;
-    static inline XErrorHandler s_previous = nullptr;
-    static inline unsigned s_errors = 0;
-};
 
 // A colour channel of a visual's pixel: where it sits and how many bits it has.
 struct Channel {
@@ -203,7 +158,7 @@ X11NotificationArea::X11NotificationArea(Display* d, std::string programName) : 
 X11NotificationArea::~X11NotificationArea()
 {
     {
-        ErrorTrap trap(m_display);
+        XErrorTrap trap(m_display);
         for (auto& [id, icon] : m_icons)
             XDestroyWindow(m_display, icon.window);
         if (m_tip)
@@ -222,7 +177,7 @@ unsigned long X11NotificationArea::iconWindow(IconId id) const
 
 void X11NotificationArea::findHost()
 {
-    ErrorTrap trap(m_display);
+    XErrorTrap trap(m_display);
     // Held so the owner cannot go between the question and the watch on its window.
     XGrabServer(m_display);
     const Window owner = XGetSelectionOwner(m_display, m_selection);
@@ -239,7 +194,7 @@ void X11NotificationArea::hostChanged(unsigned long owner)
     // Icons docked in a host that was replaced are not shown by the new one.
     dropIcons();
     {
-        ErrorTrap trap(m_display);
+        XErrorTrap trap(m_display);
         XSelectInput(m_display, owner, StructureNotifyMask);
         m_owner = trap.failed() ? 0 : owner;
     }
@@ -250,7 +205,7 @@ void X11NotificationArea::hostChanged(unsigned long owner)
 void X11NotificationArea::dropIcons()
 {
     endHover();
-    ErrorTrap trap(m_display);
+    XErrorTrap trap(m_display);
     for (auto& [id, icon] : m_icons)
         XDestroyWindow(m_display, icon.window);
     m_icons.clear();
@@ -267,7 +222,7 @@ bool X11NotificationArea::add(IconId id, const IconPixels& picture, const std::s
 {
     if (!m_owner || m_icons.count(id))
         return false;
-    ErrorTrap trap(m_display);
+    XErrorTrap trap(m_display);
     Icon icon;
     icon.picture = picture;
     icon.tip = tipUtf8;
@@ -324,7 +279,7 @@ bool X11NotificationArea::remove(IconId id)
         return false;
     if (m_hovering && m_hoverId == id)
         endHover();
-    ErrorTrap trap(m_display);
+    XErrorTrap trap(m_display);
     XDestroyWindow(m_display, it->second.window);
     m_icons.erase(it);
     return true;
@@ -344,7 +299,7 @@ X11NotificationArea::Icon* X11NotificationArea::iconOfWindow(unsigned long windo
 void X11NotificationArea::pump()
 {
     {
-        ErrorTrap trap(m_display);
+        XErrorTrap trap(m_display);
         while (XPending(m_display) > 0) {
             XEvent e;
             XNextEvent(m_display, &e);
@@ -442,7 +397,7 @@ void X11NotificationArea::drawIcon(Icon& icon)
 {
     if (icon.width <= 0 || icon.height <= 0)
         return;
-    ErrorTrap trap(m_display);
+    XErrorTrap trap(m_display);
     XClearWindow(m_display, icon.window);
     XImage* image = windowImage(m_display, icon.window, icon.width, icon.height, 0xD4D0C8);
     if (!image)
@@ -468,7 +423,7 @@ void X11NotificationArea::endHover()
 {
     m_hovering = false;
     if (m_tipShown && m_tip) {
-        ErrorTrap trap(m_display);
+        XErrorTrap trap(m_display);
         XUnmapWindow(m_display, m_tip);
     }
     m_tipShown = false;
@@ -480,7 +435,7 @@ void X11NotificationArea::showTip()
     if (it == m_icons.end() || it->second.tipPicture.isEmpty())
         return;
     m_tipPicture = it->second.tipPicture;
-    ErrorTrap trap(m_display);
+    XErrorTrap trap(m_display);
     const int screenW = DisplayWidth(m_display, m_screen), screenH = DisplayHeight(m_display, m_screen);
     const int w = m_tipPicture.width, h = m_tipPicture.height;
     // Below and right of the pointer; above or left of it where the screen ends.
@@ -511,7 +466,7 @@ void X11NotificationArea::drawTip()
 {
     if (!m_tip || !m_tipShown || m_tipPicture.isEmpty())
         return;
-    ErrorTrap trap(m_display);
+    XErrorTrap trap(m_display);
     const int w = m_tipPicture.width, h = m_tipPicture.height;
     XImage* out = blankImage(m_display, w, h, 0);
     if (!out)

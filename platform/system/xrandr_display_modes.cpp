@@ -1,5 +1,6 @@
 #include "platform/system/xrandr_display_modes.h"
 #include "platform/system/x_display_loss.h"
+#include "platform/system/x_error_trap.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
@@ -9,42 +10,6 @@
 namespace plat::sys {
 
 namespace {
-
-// X errors during a change arrive asynchronously; this catches them between XSync calls.
-int g_trappedErrors = 0;
-int trapError(Display*, XErrorEvent*)
-{
-    ++g_trappedErrors;
-    return 0;
-}
-
-class ErrorTrap {
-public:
-    explicit ErrorTrap(Display* display)
-        : m_display(display)
-    {
-        XSync(m_display, False);
-        g_trappedErrors = 0;
-        m_previous = XSetErrorHandler(trapError);
-    }
-    ~ErrorTrap()
-    {
-        XSync(m_display, False);
-        XSetErrorHandler(m_previous);
-    }
-    // Whether any request since the trap was set (or since the last call) failed.
-    bool failed()
-    {
-        XSync(m_display, False);
-        bool failed = g_trappedErrors != 0;
-        g_trappedErrors = 0;
-        return failed;
-    }
-
-private:
-    Display* m_display;
-    int (*m_previous)(Display*, XErrorEvent*) = nullptr;
-};
 
 struct ResourcesDeleter {
     void operator()(XRRScreenResources* r) const { XRRFreeScreenResources(r); }
@@ -149,8 +114,10 @@ public:
         if (mode == crtc->mode)
             return true;
 
+        const DisplaySize outputSize = isSideways(crtc->rotation) ? DisplaySize { size.height, size.width } : size;
+        const std::vector<Move> moves = neighbourMoves(resources.get(), info->crtc, crtc.get(), outputSize);
         DisplaySize oldScreen = currentScreen();
-        DisplaySize newScreen = screenAfter(resources.get(), info->crtc, crtc.get(), size);
+        DisplaySize newScreen = screenAfter(resources.get(), info->crtc, crtc.get(), outputSize, moves);
         int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
         if (XRRGetScreenSizeRange(m_display, m_root, &minWidth, &minHeight, &maxWidth, &maxHeight)) {
             newScreen.width = std::clamp(newScreen.width, minWidth, maxWidth);
@@ -158,7 +125,7 @@ public:
         }
 
         XGrabServer(m_display);
-        ErrorTrap trap(m_display);
+        XErrorTrap trap(m_display);
         // Grow the screen first when the output gets bigger, shrink it last when it gets smaller:
         // an output may never reach past the screen.
         DisplaySize grown { std::max(oldScreen.width, newScreen.width), std::max(oldScreen.height, newScreen.height) };
@@ -170,6 +137,13 @@ public:
         if (ok) {
             Status status = XRRSetCrtcConfig(m_display, resources.get(), info->crtc, CurrentTime, crtc->x, crtc->y,
                 mode, crtc->rotation, crtc->outputs, crtc->noutput);
+            ok = status == RRSetConfigSuccess && !trap.failed();
+        }
+        for (const Move& move : moves) {
+            if (!ok)
+                break;
+            Status status = XRRSetCrtcConfig(m_display, resources.get(), move.crtc, CurrentTime, move.x, move.y,
+                move.info->mode, move.info->rotation, move.info->outputs, move.info->noutput);
             ok = status == RRSetConfigSuccess && !trap.failed();
         }
         if (ok && newScreen != grown) {
@@ -222,19 +196,55 @@ private:
         return best;
     }
 
-    // The screen that holds every active output once this one has the new size.
-    DisplaySize screenAfter(XRRScreenResources* resources, RRCrtc changed, XRRCrtcInfo* crtc, DisplaySize size) const
+    // Another output that moves with the changed one, to where it goes.
+    struct Move {
+        RRCrtc crtc = 0;
+        CrtcInfo info;
+        int x = 0, y = 0;
+    };
+
+    // The outputs that lie against the changed one's right or bottom edge keep lying against it
+    // (a projector beside the laptop's screen): each moves by what the changed one grows or
+    // shrinks, so that it neither comes to overlap it nor to stand off from it.
+    std::vector<Move> neighbourMoves(XRRScreenResources* resources, RRCrtc changed, XRRCrtcInfo* crtc, DisplaySize newSize) const
     {
-        bool sideways = isSideways(crtc->rotation);
-        DisplaySize extent { crtc->x + (sideways ? size.height : size.width), crtc->y + (sideways ? size.width : size.height) };
+        auto overlap = [](int a, unsigned aLength, int b, unsigned bLength) { return a < b + int(bLength) && b < a + int(aLength); };
+        const int dx = newSize.width - int(crtc->width), dy = newSize.height - int(crtc->height);
+        std::vector<Move> moves;
         for (int i = 0; i < resources->ncrtc; ++i) {
             if (resources->crtcs[i] == changed)
                 continue;
             CrtcInfo other(XRRGetCrtcInfo(m_display, resources, resources->crtcs[i]));
             if (!other || !other->mode)
                 continue;
-            extent.width = std::max(extent.width, other->x + int(other->width));
-            extent.height = std::max(extent.height, other->y + int(other->height));
+            const bool right = other->x == crtc->x + int(crtc->width) && overlap(other->y, other->height, crtc->y, crtc->height);
+            const bool below = other->y == crtc->y + int(crtc->height) && overlap(other->x, other->width, crtc->x, crtc->width);
+            if ((right && dx) || (below && dy)) {
+                const int x = std::max(0, other->x + (right ? dx : 0)), y = std::max(0, other->y + (below ? dy : 0));
+                moves.push_back({ resources->crtcs[i], std::move(other), x, y });
+            }
+        }
+        return moves;
+    }
+
+    // The screen that holds every active output once this one has the new size (`size`, as it
+    // lies on the screen) and its neighbours have moved.
+    DisplaySize screenAfter(XRRScreenResources* resources, RRCrtc changed, XRRCrtcInfo* crtc, DisplaySize size,
+        const std::vector<Move>& moves) const
+    {
+        DisplaySize extent { crtc->x + size.width, crtc->y + size.height };
+        for (int i = 0; i < resources->ncrtc; ++i) {
+            if (resources->crtcs[i] == changed)
+                continue;
+            CrtcInfo other(XRRGetCrtcInfo(m_display, resources, resources->crtcs[i]));
+            if (!other || !other->mode)
+                continue;
+            int x = other->x, y = other->y;
+            for (const Move& move : moves)
+                if (move.crtc == resources->crtcs[i])
+                    x = move.x, y = move.y;
+            extent.width = std::max(extent.width, x + int(other->width));
+            extent.height = std::max(extent.height, y + int(other->height));
         }
         return extent;
     }

@@ -235,6 +235,15 @@ bool XSession::setSize(Size size) const
     return status == 0;
 }
 
+bool XSession::xrandrDo(const std::vector<std::string>& arguments) const
+{
+    std::vector<std::string> command { "xrandr" };
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    int status = -1;
+    run(command, &status);
+    return status == 0;
+}
+
 std::vector<std::string> XSession::windowTitles(pid_t pid) const
 {
     std::vector<std::string> titles;

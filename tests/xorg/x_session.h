@@ -63,6 +63,8 @@ public:
     Size currentSize() const;
     // Switches the display as `xrandr -s` does; false when xrandr refused.
     bool setSize(Size size) const;
+    // Runs xrandr with these arguments; true when it succeeded.
+    bool xrandrDo(const std::vector<std::string>& arguments) const;
     Picture picture() const;
     // Asks every window of the process to close, as a window manager's close button does
     // (WM_DELETE_WINDOW); false when it has no window.
