@@ -54,6 +54,9 @@ steps (NAME is a control of the active form, NAME(INDEX) one of a control array)
 
 keys: Enter, Space, Esc, Tab, Backspace, F1-F24, 0-9, A-Z, Left, Right, Up, Down, Shift, Ctrl,
   Alt, Home, End, PageUp, PageDown, Insert, Delete, or a key code from 1 to 255.
+  A letter, a digit or Space types its character as a keyboard does: a small letter, the capital
+  while Shift is held (and a digit's sign of the US layout), nothing while Ctrl or Alt is held, so
+  "keydown Ctrl", "key C", "keyup Ctrl" is the copy command.
 )";
 
 int usage(const char* message)
