@@ -2,6 +2,8 @@
 // temporary prefix, and the Debian package. These run the real programs on the real clock.
 #include "delivery_fixture.h"
 
+#include "tests/support/renamed_control.h"
+
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -32,19 +34,42 @@ TEST_F(DeliveryTest, TheBuildLaysOutOneCompleteProgramFolder)
         EXPECT_TRUE(fs::is_regular_file(kProgramFolder / sound)) << sound;
 }
 
-// A stored layout damaged in the program folder ends the built ball with its name, as a failure.
-TEST_F(DeliveryTest, ADamagedLayoutEndsTheBuiltBallNamingTheFileWithAFailure)
+// A stored layout that cannot be used ends the built ball, and ball-drive, at the start with its
+// name and what is wrong, as a failure: one damaged, and one that reads but lacks a control the
+// teams dialog binds (which would end a running board when the dialog opens). ball-drive's script
+// opens that dialog.
+TEST_F(DeliveryTest, AnUnusableLayoutEndsTheBuiltBallAtTheStartNamingTheFileWithAFailure)
 {
-    const fs::path resources = scratch("resources");
-    fs::copy(kProgramFolder / "resources", resources, fs::copy_options::recursive);
-    writeFile(resources / "forms/m3.json", "{ \"form\": ");
-    Environment env = userEnvironment();
-    env.set("BALL_HOME", scratch("home").string()).set("BALL_RESOURCES", resources.string()).set("BALL_BACKEND", "headless");
-    ChildProcess ball({ (kProgramFolder / "ball").string() }, env, scratch("ball.err").string());
-    ASSERT_TRUE(ball.started());
-    EXPECT_EQ(ball.waitFor(kGenerousDeadline), std::optional<int>(1));
-    const std::string said = readFile(scratch("ball.err"));
-    EXPECT_NE(said.find((resources / "forms/m3.json").string()), std::string::npos) << said;
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+        std::string said;
+    } layouts[] = {
+        {"damaged", [](const fs::path& file) { writeFile(file, "{ \"form\": "); }, ""},
+        {"without Combo1", [](const fs::path& file) { test_support::renameControl(file, "Combo1"); },
+            ": form m3 has no control \"Combo1\"\n"},
+    };
+    writeFile(scratch("open-teams.txt"), "wait 3100\nform main\nclick lab(2)\nwait 300\nform m3\nclick qelCommand2\n");
+    const std::vector<std::vector<std::string>> programs = {
+        {(kProgramFolder / "ball").string()},
+        {(kProgramFolder / "ball-drive").string(), scratch("open-teams.txt").string()},
+    };
+    for (const auto& layout : layouts) {
+        for (const std::vector<std::string>& argv : programs) {
+            SCOPED_TRACE(std::string(layout.what) + ", " + argv[0]);
+            const fs::path resources = scratch("resources");
+            fs::remove_all(resources);
+            fs::copy(kProgramFolder / "resources", resources, fs::copy_options::recursive);
+            layout.spoil(resources / "forms/m3.json");
+            Environment env = userEnvironment();
+            env.set("BALL_HOME", scratch("home").string()).set("BALL_RESOURCES", resources.string()).set("BALL_BACKEND", "headless");
+            ChildProcess ball(argv, env, scratch("ball.err").string());
+            ASSERT_TRUE(ball.started());
+            EXPECT_EQ(ball.waitFor(kGenerousDeadline), std::optional<int>(1));
+            const std::string said = readFile(scratch("ball.err"));
+            EXPECT_NE(said.find("ball: layout file " + (resources / "forms/m3.json").string() + layout.said), std::string::npos) << said;
+        }
+    }
 }
 
 // Started where no display can be opened (none named, or one that does not answer), the built ball
