@@ -143,6 +143,53 @@ TEST_F(DeliveryTest, TheBuiltBallInItsOwnFolderPlaysF5AndTheBell)
     EXPECT_FALSE(fs::exists(scratch("data/scoreboard"))) << "a folder the user may write is not moved";
 }
 
+// `cmake --install` of the build under `prefix`, staged below `stage` when one is given (as DESTDIR),
+// stripped as a package is; gives the install's manifest, or nothing when the install failed.
+std::optional<std::string> installBuild(const fs::path& prefix, const fs::path& stage = {})
+{
+    // cmake --install writes its manifest into the build tree: one install at a time, and the
+    // manifest read before the next one overwrites it.
+    const int installing = ::open((test_support::buildTree() / "install-test.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (installing < 0)
+        return std::nullopt;
+    ::flock(installing, LOCK_EX);
+    Environment env;
+    if (stage.empty())
+        env.remove("DESTDIR");
+    else
+        env.set("DESTDIR", stage.string());
+    const int status = runToEnd({ "/usr/bin/cmake", "--install", test_support::buildTree().string(), "--prefix", prefix.string(), "--strip" }, env);
+    std::string manifest = readBytes(test_support::buildTree() / "install_manifest.txt");
+    ::close(installing);
+    if (status != 0)
+        return std::nullopt;
+    return manifest;
+}
+
+// An install staged as a package build stages it (DESTDIR, the README's lines): its manifest
+// names every file in one form, where the install puts it on the machine, without the staging
+// folder; and every file it names is there in the stage.
+TEST_F(DeliveryTest, AStagedInstallListsEveryFileWhereItIsInstalledWithoutTheStage)
+{
+    const fs::path stage = scratch("stage");
+    const std::optional<std::string> manifest = installBuild("/usr", stage);
+    ASSERT_TRUE(manifest);
+    std::vector<std::string> listed;
+    std::istringstream lines(*manifest);
+    for (std::string line; std::getline(lines, line);)
+        listed.push_back(line);
+    for (const char* file : { "/usr/bin/ball", "/usr/share/man/man1/ball.1", "/usr/share/man/man1/scoreboard.1",
+             "/usr/share/applications/scoreboard.desktop" })
+        EXPECT_NE(std::find(listed.begin(), listed.end(), file), listed.end()) << file << "\n" << *manifest;
+    std::vector<std::string> staged;
+    for (const auto& entry : fs::recursive_directory_iterator(stage))
+        if (!entry.is_directory())
+            staged.push_back("/" + entry.path().lexically_relative(stage).generic_string());
+    std::sort(listed.begin(), listed.end());
+    std::sort(staged.begin(), staged.end());
+    EXPECT_EQ(listed, staged);
+}
+
 // An install into a prefix of the test's own, run from there with nothing pointing back: no
 // variable names the build's resources or the source tree, and (where the machine allows it) both
 // trees are out of its reach.
@@ -152,15 +199,9 @@ protected:
     {
         DeliveryTest::SetUp();
         prefix = scratch("prefix");
-        // cmake --install writes its manifest into the build tree: one install at a time, and the
-        // manifest read before the next one overwrites it.
-        const int installing = ::open((test_support::buildTree() / "install-test.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        ASSERT_GE(installing, 0);
-        ::flock(installing, LOCK_EX);
-        const int installStatus = runToEnd({ "/usr/bin/cmake", "--install", test_support::buildTree().string(), "--prefix", prefix.string(), "--strip" });
-        manifest = readFile(test_support::buildTree() / "install_manifest.txt");
-        ::close(installing);
-        ASSERT_EQ(installStatus, 0);
+        const std::optional<std::string> installManifest = installBuild(prefix);
+        ASSERT_TRUE(installManifest);
+        manifest = *installManifest;
         folder = prefix / BALL_INSTALL_DIR;
         ball = installed({ (folder / "ball").string() });
     }
