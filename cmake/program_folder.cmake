@@ -79,11 +79,14 @@ install(CODE "
   if(NOT IS_ABSOLUTE \"\${program_folder}\")
     set(program_folder \"\${CMAKE_INSTALL_PREFIX}/\${program_folder}\")
   endif()
+  # The manifest names a file where the install puts it on the machine, as for every other file:
+  # without the staging folder (DESTDIR), which only the copy is written below.
   foreach(page ball.1 scoreboard.1)
-    set(installed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man1/\${page}\")
-    message(STATUS \"Installing: \${installed}\")
+    set(installed \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man1/\${page}\")
+    set(staged \"\$ENV{DESTDIR}\${installed}\")
+    message(STATUS \"Installing: \${staged}\")
     set(BALL_PROGRAM_FOLDER \"\${program_folder}\")
-    configure_file(\"${CMAKE_SOURCE_DIR}/docs/man/\${page}\" \"\${installed}\" @ONLY)
+    configure_file(\"${CMAKE_SOURCE_DIR}/docs/man/\${page}\" \"\${staged}\" @ONLY)
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${installed}\")
   endforeach()
 ")

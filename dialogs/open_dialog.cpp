@@ -33,4 +33,17 @@ void openDialog(scoreboard::SetupDialog dialog)
     }
 }
 
+std::vector<scoreboard::FormBindings> dialogBindings()
+{
+    using scoreboard::bindingOf;
+    return {
+        { "m1", { &bindingOf<bindTitleDialogControls> } },
+        { "m2", { &bindingOf<bindClockDialogControls> } },
+        { "m3", { &bindingOf<bindTeamsDialogControls> } },
+        { "m4", { &bindingOf<bindScoreDialogControls> } },
+        { "m5", { &bindingOf<bindPeriodDialogControls> } },
+        { "m6", { &bindingOf<bindKeyDialogControls> } },
+    };
+}
+
 } // namespace dialogs

@@ -23,6 +23,9 @@ void SetupDialogForm::showModal()
         show(forms::ShowMode::Modal);
     } catch (const forms::LayoutError& e) {
         forms::msgBox(e.what(), forms::vbOKOnly | forms::vbCritical, "错误提示");
+    } catch (const forms::ControlLookupError& e) {
+        // The start-up checks the layouts; one changed since lacks a control the dialog binds.
+        forms::msgBox(forms::LayoutError(layoutFile().string(), "", e.what()).what(), forms::vbOKOnly | forms::vbCritical, "错误提示");
     }
     unload();
 }

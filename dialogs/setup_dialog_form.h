@@ -18,8 +18,8 @@ public:
     explicit SetupDialogForm(std::string name);
 
     // Shows the dialog modally over the scoreboard; when its loop ends the form is unloaded, so
-    // the next opening starts afresh from the match state. A broken stored layout is reported in
-    // a message box instead of reaching the caller.
+    // the next opening starts afresh from the match state. A broken stored layout, or one without
+    // a control the dialog binds, is reported in a message box instead of reaching the caller.
     void showModal();
 
 protected:

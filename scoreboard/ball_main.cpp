@@ -19,6 +19,7 @@ int main()
 {
     scoreboard::registerProgramControls();
     scoreboard::setSetupDialogOpener(dialogs::openDialog);
+    scoreboard::setSetupDialogBindings(dialogs::dialogBindings());
     // Before the platform, and outliving it: its backends wait on the signals' pipe.
     plat::win::EndSignals endSignals;
     plat::backend::PlatformOptions options;

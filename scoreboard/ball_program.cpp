@@ -1,5 +1,6 @@
 #include "scoreboard/ball_program.h"
 #include "scoreboard/control_set.h"
+#include "scoreboard/setup_dialogs.h"
 #include "scoreboard/stored_layouts.h"
 
 #include "platform/forms/display_screen.h"
@@ -52,20 +53,29 @@ void BallProgram::takeEndSignals(plat::win::WindowSystem& windows)
 
 bool BallProgram::start()
 {
-    if (std::optional<plat::forms::LayoutError> broken = firstUnreadableLayout()) {
-        m_layoutUnreadable = true;
-        std::fprintf(stderr, "ball: %s\n", broken->what());
-        if (m_message)
-            m_message(unreadableLayoutText(*broken), "系统提示", StartupMessageIcon::Stop);
-        return false;
+    if (std::optional<plat::forms::LayoutError> broken = firstUnusableLayout(setupDialogBindings()))
+        return refuseLayout(*broken);
+    try {
+        m_startup.load();
+    } catch (const plat::forms::ControlLookupError& error) {
+        // The board binds its controls at its own load, which the start-up's runs.
+        return refuseLayout(lackingControl(m_main.name(), error));
     }
-    m_startup.load();
     if (m_startup.endsProgram()) {
         m_startup.unload();
         return false;
     }
     m_startup.show();
     return true;
+}
+
+bool BallProgram::refuseLayout(const plat::forms::LayoutError& broken)
+{
+    m_layoutUnusable = true;
+    std::fprintf(stderr, "ball: %s\n", broken.what());
+    if (m_message)
+        m_message(unreadableLayoutText(broken), "系统提示", StartupMessageIcon::Stop);
+    return false;
 }
 
 StartupServices systemStartupServices(bool boxesAnswered)

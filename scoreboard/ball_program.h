@@ -15,13 +15,16 @@ public:
     ~BallProgram();
 
     // Loads the start-up screen and shows it. False when its load ended the program, or when a
-    // stored form layout cannot be read (told in a message box naming the file); nothing else is
-    // shown then and the program should end without running its loop.
+    // stored form layout cannot be read or lacks a control the code binds (told in a message box
+    // naming the file); nothing else is shown then and the program should end without running
+    // its loop.
     bool start();
     // The status the program ends with after start() refused: a failure (1) for an unreadable
     // layout and for a data folder it cannot hold (no lock file can be made there); a second
     // instance and a screen too small are normal ends (0).
-    int refusedStartStatus() const { return m_layoutUnreadable || m_startup.lockUnavailable() ? 1 : 0; }
+    int refusedStartStatus() const { return m_layoutUnusable || m_startup.lockUnavailable() ? 1 : 0; }
+    // start() refused a stored layout.
+    bool layoutUnusable() const { return m_layoutUnusable; }
     // What a signal from outside (logout, shutdown, the terminal gone) does: the board's close,
     // as the operator's would do it, without a question; before the board exists, the end.
     void endFromOutside();
@@ -32,9 +35,12 @@ public:
     MainForm& mainForm() { return m_main; }
 
 private:
+    // Tells that `broken` cannot be used; false, for start() to give.
+    bool refuseLayout(const plat::forms::LayoutError& broken);
+
     bool m_controlsKnown;
     std::function<void(std::string_view, std::string_view, StartupMessageIcon)> m_message;
-    bool m_layoutUnreadable = false;
+    bool m_layoutUnusable = false;
     std::optional<plat::sys::SingleInstanceLock> m_instanceLock;
     MainForm m_main;
     StartupForm m_startup;

@@ -16,7 +16,17 @@ std::function<void(SetupDialog)>& opener()
     return theOpener;
 }
 
+std::vector<FormBindings>& dialogBindings()
+{
+    static std::vector<FormBindings> theBindings;
+    return theBindings;
+}
+
 } // namespace
+
+void setSetupDialogBindings(std::vector<FormBindings> bindings) { dialogBindings() = std::move(bindings); }
+
+const std::vector<FormBindings>& setupDialogBindings() { return dialogBindings(); }
 
 void setSetupDialogOpener(std::function<void(SetupDialog)> dialogOpener) { opener() = std::move(dialogOpener); }
 

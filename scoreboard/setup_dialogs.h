@@ -1,5 +1,8 @@
 #pragma once
+#include "scoreboard/form_bindings.h"
+
 #include <functional>
+#include <vector>
 
 namespace scoreboard {
 
@@ -16,6 +19,10 @@ enum class SetupDialog {
 // The dialogs are forms of a library above the board's own: the program hands the board their
 // opener at start-up.
 void setSetupDialogOpener(std::function<void(SetupDialog)> opener);
+// With the opener, the bindings of the dialogs' forms, which the start-up checks on their stored
+// layouts.
+void setSetupDialogBindings(std::vector<FormBindings> bindings);
+const std::vector<FormBindings>& setupDialogBindings();
 // Opens one modally and returns once it is closed; nothing happens while no opener is set.
 void openSetupDialog(SetupDialog dialog);
 

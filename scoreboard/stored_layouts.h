@@ -1,15 +1,25 @@
 #pragma once
+#include "scoreboard/form_bindings.h"
+
+#include "platform/forms/form.h"
 #include "platform/forms/layout_error.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace scoreboard {
 
-// Reads the stored layouts of the program's forms (the scoreboard main and the dialogs m1 to m6)
-// and gives the first that cannot be read (missing, truncated, not a layout), or none. The
-// program checks them all at start-up, so that a dialog never fails to open during a match.
-std::optional<plat::forms::LayoutError> firstUnreadableLayout();
+// Reads the stored layouts of the program's forms (the scoreboard main and the dialogs m1 to m6),
+// then loads each form of `bindings` on its layout as a bare form, without its code, and runs the
+// bindings of its code on it. Gives the first layout that cannot be read (missing, truncated, not a
+// layout) or lacks a control the code binds, or none. The program checks them at start-up, so
+// that a dialog never fails to open during a match; main binds its controls at its own load, which
+// the start-up runs before anything is shown.
+std::optional<plat::forms::LayoutError> firstUnusableLayout(const std::vector<FormBindings>& bindings);
+
+// The layout of `form` as unusable for lacking the control `error` names.
+plat::forms::LayoutError lackingControl(const std::string& form, const plat::forms::ControlLookupError& error);
 
 // What the operator is told before the program ends: the file and what is wrong with it.
 std::string unreadableLayoutText(const plat::forms::LayoutError& error);

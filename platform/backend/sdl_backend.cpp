@@ -6,6 +6,7 @@
 #include "platform/backend/sdl_video_drivers.h"
 #include "platform/backend/x_full_screen.h"
 #include "platform/system/x_display_loss.h"
+#include "platform/system/x_request_errors.h"
 #include "platform/window/messages.h"
 #include "platform/window/virtual_keys.h"
 #include "platform/window/window_system.h"
@@ -19,10 +20,15 @@ using win::InputEvent;
 std::unique_ptr<SdlBackend> SdlBackend::open(gfx::Size logical, bool fullscreen, const std::string& programName, std::string& error)
 {
     leaveOutUnreachableVideoDrivers();
+    // Before SDL's start, so that SDL keeps this handler as the one to put back when it closes
+    // its connections; and after it, in place of SDL's own, which would first switch the display
+    // to the mode SDL found at its start.
+    sys::letRefusedXRequestsPass();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
+    sys::letRefusedXRequestsPass();
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->m_logical = logical;
     SDL_DisplayMode mode{};

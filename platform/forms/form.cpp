@@ -78,7 +78,13 @@ void Form::load()
     m_filterId = sys().addMessageFilter([this](MSG& msg) { return filterMessage(msg); });
     if (int stored = std::exchange(m_windowState, 0); stored != 0)
         setWindowState(stored);
-    onLoad();
+    try {
+        onLoad();
+    } catch (...) {
+        // A load that cannot finish leaves nothing loaded, so the form can be loaded afresh.
+        destroyEverything();
+        throw;
+    }
 }
 
 void Form::setCaption(std::string caption)

@@ -54,7 +54,8 @@ public:
     const std::filesystem::path& layoutFile() const { return m_layoutFile; }
 
     // --- life cycle ---
-    // Throws LayoutError when the stored layout is missing or broken (nothing stays loaded then).
+    // Throws LayoutError when the stored layout is missing or broken; what onLoad throws (such as
+    // ControlLookupError for a control the layout lacks) passes on. Nothing stays loaded then.
     void load();
     bool isLoaded() const { return m_hwnd != 0; }
     // Modal: runs a nested loop until the form is hidden or unloaded.

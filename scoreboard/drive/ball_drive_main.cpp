@@ -10,6 +10,8 @@
 #include "platform/window/loop_stalled.h"
 #include "scoreboard/ball_program.h"
 #include "scoreboard/control_set.h"
+#include "scoreboard/setup_dialogs.h"
+#include "scoreboard/stored_layouts.h"
 #include "scoreboard/drive/drive_runner.h"
 #include "scoreboard/drive/drive_script.h"
 #include <charconv>
@@ -28,7 +30,8 @@ Runs the scoreboard without a display from SCRIPT (standard input when SCRIPT is
 is "-"), one step a line, each when the program has nothing left to do; blank lines and lines
 starting with # are skipped. The exit status is 0 when the whole script ran, 2 when a step
 failed (its line and what went wrong on standard error) or the script ended while a message
-box or dialog still waited for an answer.
+box or dialog still waited for an answer, and 1 when the program refused a stored form layout
+that cannot be read or lacks a control it needs (named on standard error; no step runs).
 
 options:
   --home DIR      the program folder for the data (as BALL_HOME)
@@ -54,6 +57,9 @@ steps (NAME is a control of the active form, NAME(INDEX) one of a control array)
 
 keys: Enter, Space, Esc, Tab, Backspace, F1-F24, 0-9, A-Z, Left, Right, Up, Down, Shift, Ctrl,
   Alt, Home, End, PageUp, PageDown, Insert, Delete, or a key code from 1 to 255.
+  A letter, a digit or Space types its character as a keyboard does: a small letter, the capital
+  while Shift is held (and a digit's sign of the US layout), nothing while Ctrl or Alt is held, so
+  "keydown Ctrl", "key C", "keyup Ctrl" is the copy command.
 )";
 
 int usage(const char* message)
@@ -142,14 +148,20 @@ int main(int argc, char** argv)
     plat::sys::settleProgramFolder();
     scoreboard::registerProgramControls();
     scoreboard::setSetupDialogOpener(dialogs::openDialog);
+    scoreboard::setSetupDialogBindings(dialogs::dialogBindings());
     auto platform = plat::backend::Platform::start(options);
     plat::backend::HeadlessBackend& backend = *platform->headless();
     scoreboard::drive::DriveRunner runner(platform->windows(), backend, std::move(script.steps), std::cout, std::cerr);
     backend.setIdleHandler([&] { return runner.next(); });
 
-    scoreboard::BallProgram program(scoreboard::systemStartupServices());
+    // A stored layout the board refuses leaves it nothing to drive: the refusal is told on standard
+    // error alone, as the headless board tells it, and no step of the script runs against its box.
+    const bool layoutsUsable = !scoreboard::firstUnusableLayout(scoreboard::setupDialogBindings());
+    scoreboard::BallProgram program(scoreboard::systemStartupServices(layoutsUsable));
     try {
         if (!program.start()) {
+            if (program.layoutUnusable())
+                return 1;
             // The start-up ended the program (another copy, a small screen): the rest of the
             // script still runs against what is left, so its checks can see that.
             while (runner.next()) {

@@ -4,6 +4,7 @@
 #include "platform/forms/form_directory.h"
 #include "platform/forms/property_bag.h"
 #include "platform/gfx/picture.h"
+#include "platform/window/virtual_keys.h"
 #include "platform/window/window_system.h"
 #include <cctype>
 #include <charconv>
@@ -87,6 +88,21 @@ void DriveRunner::clickAt(int x, int y, int button, int times)
     }
 }
 
+int DriveRunner::typedCharacter(int vk) const
+{
+    // A key pressed with Ctrl or Alt is a command, not text: the keyboard types nothing.
+    if (m_windows.keyState(plat::win::VK_CONTROL) || m_windows.keyState(plat::win::VK_MENU))
+        return 0;
+    const bool shift = m_windows.keyState(plat::win::VK_SHIFT) != 0;
+    if (vk >= 'A' && vk <= 'Z')
+        return shift ? vk : vk - 'A' + 'a';
+    if (vk >= '0' && vk <= '9')
+        return shift ? ")!@#$%^&*("[vk - '0'] : vk; // the US layout's row of digits
+    if (vk == ' ')
+        return vk;
+    return 0;
+}
+
 void DriveRunner::keyStep(int vk, bool down, bool up)
 {
     if (down) {
@@ -94,12 +110,7 @@ void DriveRunner::keyStep(int vk, bool down, bool up)
         e.value = vk;
         m_windows.queueInput(e);
         // Keys that type a character bring it, as the keyboard's text entry would.
-        int ch = 0;
-        if (vk >= 'A' && vk <= 'Z')
-            ch = vk - 'A' + 'a';
-        else if ((vk >= '0' && vk <= '9') || vk == ' ')
-            ch = vk;
-        if (ch) {
+        if (const int ch = typedCharacter(vk)) {
             InputEvent c{InputEvent::Kind::Char};
             c.value = ch;
             m_windows.queueInput(c);

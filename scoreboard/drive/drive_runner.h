@@ -41,6 +41,8 @@ private:
     plat::forms::Control* findControl(const Step& step, std::string& error) const;
     void clickAt(int x, int y, int button, int times);
     void keyStep(int vk, bool down, bool up);
+    // The character a keyboard types for `vk` with the modifiers held now; 0 for none.
+    int typedCharacter(int vk) const;
     std::string propertyText(plat::forms::Control& control, const std::string& prop, bool& known) const;
 
     plat::win::WindowSystem& m_windows;

@@ -2,6 +2,8 @@
 // temporary prefix, and the Debian package. These run the real programs on the real clock.
 #include "delivery_fixture.h"
 
+#include "tests/support/renamed_control.h"
+
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -26,19 +28,42 @@ TEST_F(DeliveryTest, TheBuildLaysOutOneCompleteProgramFolder)
         EXPECT_TRUE(fs::is_regular_file(kProgramFolder / sound)) << sound;
 }
 
-// A stored layout damaged in the program folder ends the built ball with its name, as a failure.
-TEST_F(DeliveryTest, ADamagedLayoutEndsTheBuiltBallNamingTheFileWithAFailure)
+// A stored layout that cannot be used ends the built ball, and ball-drive, at the start with its
+// name and what is wrong, as a failure: one damaged, and one that reads but lacks a control the
+// teams dialog binds (which would end a running board when the dialog opens). ball-drive's script
+// opens that dialog.
+TEST_F(DeliveryTest, AnUnusableLayoutEndsTheBuiltBallAtTheStartNamingTheFileWithAFailure)
 {
-    const fs::path resources = scratch("resources");
-    fs::copy(kProgramFolder / "resources", resources, fs::copy_options::recursive);
-    writeFile(resources / "forms/m3.json", "{ \"form\": ");
-    Environment env = userEnvironment();
-    env.set("BALL_HOME", scratch("home").string()).set("BALL_RESOURCES", resources.string()).set("BALL_BACKEND", "headless");
-    ChildProcess ball({ (kProgramFolder / "ball").string() }, env, scratch("ball.err").string());
-    ASSERT_TRUE(ball.started());
-    EXPECT_EQ(ball.waitFor(kGenerousDeadline), std::optional<int>(1));
-    const std::string said = readFile(scratch("ball.err"));
-    EXPECT_NE(said.find((resources / "forms/m3.json").string()), std::string::npos) << said;
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+        std::string said;
+    } layouts[] = {
+        {"damaged", [](const fs::path& file) { writeFile(file, "{ \"form\": "); }, ""},
+        {"without Combo1", [](const fs::path& file) { test_support::renameControl(file, "Combo1"); },
+            ": form m3 has no control \"Combo1\"\n"},
+    };
+    writeFile(scratch("open-teams.txt"), "wait 3100\nform main\nclick lab(2)\nwait 300\nform m3\nclick qelCommand2\n");
+    const std::vector<std::vector<std::string>> programs = {
+        {(kProgramFolder / "ball").string()},
+        {(kProgramFolder / "ball-drive").string(), scratch("open-teams.txt").string()},
+    };
+    for (const auto& layout : layouts) {
+        for (const std::vector<std::string>& argv : programs) {
+            SCOPED_TRACE(std::string(layout.what) + ", " + argv[0]);
+            const fs::path resources = scratch("resources");
+            fs::remove_all(resources);
+            fs::copy(kProgramFolder / "resources", resources, fs::copy_options::recursive);
+            layout.spoil(resources / "forms/m3.json");
+            Environment env = userEnvironment();
+            env.set("BALL_HOME", scratch("home").string()).set("BALL_RESOURCES", resources.string()).set("BALL_BACKEND", "headless");
+            ChildProcess ball(argv, env, scratch("ball.err").string());
+            ASSERT_TRUE(ball.started());
+            EXPECT_EQ(ball.waitFor(kGenerousDeadline), std::optional<int>(1));
+            const std::string said = readFile(scratch("ball.err"));
+            EXPECT_NE(said.find("ball: layout file " + (resources / "forms/m3.json").string() + layout.said), std::string::npos) << said;
+        }
+    }
 }
 
 // Started where no display can be opened (none named, or one that does not answer), the built ball
@@ -112,6 +137,53 @@ TEST_F(DeliveryTest, TheBuiltBallInItsOwnFolderPlaysF5AndTheBell)
     EXPECT_FALSE(fs::exists(scratch("data/scoreboard"))) << "a folder the user may write is not moved";
 }
 
+// `cmake --install` of the build under `prefix`, staged below `stage` when one is given (as DESTDIR),
+// stripped as a package is; gives the install's manifest, or nothing when the install failed.
+std::optional<std::string> installBuild(const fs::path& prefix, const fs::path& stage = {})
+{
+    // cmake --install writes its manifest into the build tree: one install at a time, and the
+    // manifest read before the next one overwrites it.
+    const int installing = ::open((test_support::buildTree() / "install-test.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (installing < 0)
+        return std::nullopt;
+    ::flock(installing, LOCK_EX);
+    Environment env;
+    if (stage.empty())
+        env.remove("DESTDIR");
+    else
+        env.set("DESTDIR", stage.string());
+    const int status = runToEnd({ "/usr/bin/cmake", "--install", test_support::buildTree().string(), "--prefix", prefix.string(), "--strip" }, env);
+    std::string manifest = readBytes(test_support::buildTree() / "install_manifest.txt");
+    ::close(installing);
+    if (status != 0)
+        return std::nullopt;
+    return manifest;
+}
+
+// An install staged as a package build stages it (DESTDIR, the README's lines): its manifest
+// names every file in one form, where the install puts it on the machine, without the staging
+// folder; and every file it names is there in the stage.
+TEST_F(DeliveryTest, AStagedInstallListsEveryFileWhereItIsInstalledWithoutTheStage)
+{
+    const fs::path stage = scratch("stage");
+    const std::optional<std::string> manifest = installBuild("/usr", stage);
+    ASSERT_TRUE(manifest);
+    std::vector<std::string> listed;
+    std::istringstream lines(*manifest);
+    for (std::string line; std::getline(lines, line);)
+        listed.push_back(line);
+    for (const char* file : { "/usr/bin/ball", "/usr/share/man/man1/ball.1", "/usr/share/man/man1/scoreboard.1",
+             "/usr/share/applications/scoreboard.desktop" })
+        EXPECT_NE(std::find(listed.begin(), listed.end(), file), listed.end()) << file << "\n" << *manifest;
+    std::vector<std::string> staged;
+    for (const auto& entry : fs::recursive_directory_iterator(stage))
+        if (!entry.is_directory())
+            staged.push_back("/" + entry.path().lexically_relative(stage).generic_string());
+    std::sort(listed.begin(), listed.end());
+    std::sort(staged.begin(), staged.end());
+    EXPECT_EQ(listed, staged);
+}
+
 // An install into a prefix of the test's own, run from there with nothing pointing back: no
 // variable names the build's resources or the source tree, and (where the machine allows it) both
 // trees are out of its reach.
@@ -121,15 +193,9 @@ protected:
     {
         DeliveryTest::SetUp();
         prefix = scratch("prefix");
-        // cmake --install writes its manifest into the build tree: one install at a time, and the
-        // manifest read before the next one overwrites it.
-        const int installing = ::open((test_support::buildTree() / "install-test.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        ASSERT_GE(installing, 0);
-        ::flock(installing, LOCK_EX);
-        const int installStatus = runToEnd({ "/usr/bin/cmake", "--install", test_support::buildTree().string(), "--prefix", prefix.string(), "--strip" });
-        manifest = readFile(test_support::buildTree() / "install_manifest.txt");
-        ::close(installing);
-        ASSERT_EQ(installStatus, 0);
+        const std::optional<std::string> installManifest = installBuild(prefix);
+        ASSERT_TRUE(installManifest);
+        manifest = *installManifest;
         folder = prefix / BALL_INSTALL_DIR;
         ball = installed({ (folder / "ball").string() });
     }

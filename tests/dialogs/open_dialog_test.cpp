@@ -3,6 +3,10 @@
 #include "dialogs/open_dialog.h"
 
 #include "platform/forms/form_directory.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/resources_folder.h"
+#include "tests/support/renamed_control.h"
+#include "tests/support/scoped_env.h"
 
 namespace dialogs::test {
 namespace {
@@ -88,6 +92,44 @@ TEST_F(OpenDialogTest, TheMenuRowAndTheDisplaysOpenTheTitleAndTeamsDialogs)
     EXPECT_EQ(seen, (std::vector<std::string>{"m1", "m3", "m1", "m3"}));
     session->backend().setIdleHandler(nullptr);
     scoreboard::setSetupDialogOpener(nullptr);
+}
+
+// A layout changed while the board runs (the start-up checked it before) without a control the
+// dialog binds: the dialog is refused with a box naming the file and the control, and the board
+// runs on; once the layout is mended, the dialog opens.
+TEST_F(OpenDialogTest, ADialogWhoseLayoutLacksAControlIsRefusedWithABoxAndTheBoardRunsOn)
+{
+    loadBoard().show();
+    const std::filesystem::path resources = path("resources");
+    std::filesystem::copy(plat::forms::resourcesFolder(), resources, std::filesystem::copy_options::recursive);
+    test_support::ScopedEnv edited("BALL_RESOURCES", resources.string());
+    const std::string shipped = readBytes(resources / "forms/m3.json");
+    test_support::renameControl(resources / "forms/m3.json", "Combo1");
+    std::vector<std::string> seen;
+    session->backend().setIdleHandler([&] {
+        if (plat::forms::MessageBoxForm* box = plat::forms::MessageBoxForm::current()) {
+            seen.push_back(box->title() + ": " + box->text());
+            box->choose(plat::forms::vbOK);
+            return true;
+        }
+        if (plat::forms::Form* m3 = plat::forms::findLoadedForm("m3"); m3 && m3->visible()) {
+            seen.push_back("m3 shown");
+            m3->close();
+            return true;
+        }
+        return false;
+    });
+    openDialog(SetupDialog::Teams);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], "错误提示: layout file " + (resources / "forms/m3.json").string() + ": form m3 has no control \"Combo1\"");
+    EXPECT_EQ(plat::forms::findLoadedForm("m3"), nullptr) << "nothing of the dialog stays loaded";
+    EXPECT_TRUE(board->isLoaded() && board->visible()) << "the board runs on";
+
+    writeBytes(resources / "forms/m3.json", shipped);
+    seen.clear();
+    openDialog(SetupDialog::Teams);
+    EXPECT_EQ(seen, (std::vector<std::string>{"m3 shown"}));
+    session->backend().setIdleHandler(nullptr);
 }
 
 } // namespace

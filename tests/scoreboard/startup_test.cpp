@@ -3,7 +3,9 @@
 #include "platform/system/single_instance.h"
 #include "scoreboard/option_file.h"
 #include "scoreboard/program_sound.h"
+#include "scoreboard/setup_dialogs.h"
 
+#include "platform/forms/combo_box.h"
 #include "platform/forms/image.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/message_box_button.h"
@@ -11,6 +13,7 @@
 #include "platform/window/api.h"
 #include "platform/window/virtual_keys.h"
 #include "tests/support/drawn_area.h"
+#include "tests/support/renamed_control.h"
 #include "tests/support/timed_sounds.h"
 
 #include <functional>
@@ -444,16 +447,32 @@ private:
     std::string m_shipped;
 };
 
+// The layout's control `name` under another name.
+std::function<void(const std::filesystem::path&)> renaming(const std::string& name)
+{
+    return [name](const std::filesystem::path& file) { test_support::renameControl(file, name); };
+}
+
+// A binding of m3's code in a dialog library the board does not know: its list of team A.
+void bindTeamAList(const plat::forms::Form& form) { form.get<plat::forms::ComboBox>("Combo1"); }
+
 TEST_F(BrokenLayoutStartTest, ALayoutThatCannotBeReadEndsTheProgramWithABoxNamingTheFile)
 {
+    setSetupDialogBindings({ { "m3", { &bindTeamAList } } });
     struct Case {
         const char* form;
         std::function<void(const std::filesystem::path&)> spoil;
+        const char* problem; // what the box says is wrong, or nothing to check
+        bool writesNothing = true;
     };
     const Case cases[] = {
-        {"m3", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
-        {"main", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << "not a layout"; }},
-        {"m6", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+        {"m3", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }, ""},
+        {"main", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << "not a layout"; }, ""},
+        {"m6", [](const std::filesystem::path& file) { std::filesystem::remove(file); }, ""},
+        // Layouts that read, without a control the code binds: a dialog's, and the board's own, which
+        // its load binds after the start-up has prepared the data folder.
+        {"m3", renaming("Combo1"), "form m3 has no control \"Combo1\""},
+        {"main", renaming("balltime"), "form main has no control \"balltime\"", false},
     };
     for (const Case& c : cases) {
         const std::string kept = readBytes(layout(c.form));
@@ -463,13 +482,16 @@ TEST_F(BrokenLayoutStartTest, ALayoutThatCannotBeReadEndsTheProgramWithABoxNamin
         EXPECT_FALSE(startWithSystemBoxes()) << c.form;
         ASSERT_EQ(seenBoxes.size(), 1u) << c.form;
         EXPECT_EQ(seenBoxes[0].text.rfind("窗体布局文件无法读取,程序无法运行!\n" + layout(c.form).string() + "\n", 0), 0u) << seenBoxes[0].text;
+        EXPECT_NE(seenBoxes[0].text.find(c.problem), std::string::npos) << seenBoxes[0].text;
+        EXPECT_EQ(program->refusedStartStatus(), 1) << c.form;
         EXPECT_EQ(seenBoxes[0].title, "系统提示");
         EXPECT_EQ(seenBoxes[0].icon, plat::forms::MessageIcon::Stop);
-        EXPECT_TRUE(tree().empty()) << "nothing is written: " << c.form;
+        EXPECT_EQ(tree().empty(), c.writesNothing) << c.form;
         EXPECT_FALSE(f1().isLoaded());
         program.reset();
         writeBytes(layout(c.form), kept);
     }
+    setSetupDialogBindings({});
 }
 
 } // namespace

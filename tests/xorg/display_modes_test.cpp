@@ -297,7 +297,7 @@ TEST_F(DisplayModesOnXorg, AScoreboardThatCannotStartIsToldAndTheDisplayGoesBack
     EXPECT_TRUE(titled("Form1")) << "then the empty window, titled with its form's caption";
     EXPECT_TRUE(session->isRunning(launcher)) << "the window waits";
     EXPECT_TRUE(session->requestClose(launcher));
-    EXPECT_EQ(session->waitExit(launcher), std::optional<int>(0));
+    EXPECT_EQ(session->waitExit(launcher), std::optional<int>(0)) << session->output(launcher);
     EXPECT_EQ(session->currentSize(), (Size { 1280, 1024 }));
 }
 

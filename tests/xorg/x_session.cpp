@@ -262,12 +262,21 @@ std::vector<std::string> XSession::windowTitles(pid_t pid) const
     return titles;
 }
 
+namespace {
+
+int ignoreRefusal(Display*, XErrorEvent*) { return 0; }
+
+} // namespace
+
 bool XSession::requestClose(pid_t pid) const
 {
     std::istringstream ids(run({ "xdotool", "search", "--pid", std::to_string(pid) }));
     Display* display = XOpenDisplay(m_display.c_str());
     if (!display)
         return false;
+    // A window the program destroys meanwhile refuses the request; that must not end the test.
+    XSync(display, False);
+    const auto previous = XSetErrorHandler(ignoreRefusal);
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     bool sent = false;
@@ -284,7 +293,8 @@ bool XSession::requestClose(pid_t pid) const
         event.xclient.data.l[1] = CurrentTime;
         sent = XSendEvent(display, event.xclient.window, False, NoEventMask, &event) != 0 || sent;
     }
-    XFlush(display);
+    XSync(display, False);
+    XSetErrorHandler(previous);
     XCloseDisplay(display);
     return sent;
 }
