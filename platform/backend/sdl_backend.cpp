@@ -49,7 +49,9 @@ std::unique_ptr<SdlBackend> SdlBackend::open(gfx::Size logical, bool fullscreen,
         error = SDL_GetError();
         return nullptr;
     }
-    if (fullscreen && (b->m_monitorFit = XFullScreen::attach(b->m_window)))
+    if (!fullscreen)
+        placeOnPrimaryMonitor(b->m_window);
+    else if ((b->m_monitorFit = XFullScreen::attach(b->m_window)))
         b->m_monitorFit->place();
     b->m_fullscreen = fullscreen;
     // The window's own surface, not a renderer: a present then sends only what changed, where a

@@ -43,6 +43,20 @@ std::unique_ptr<XFullScreen> XFullScreen::attach(SDL_Window* window)
 #endif
 }
 
+void placeOnPrimaryMonitor(SDL_Window* window)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    if (const std::optional<Monitor> primary = monitorToKeep(xMonitors(info.info.x11.display), {}))
+        SDL_SetWindowPosition(window, primary->rect.left, primary->rect.top);
+#else
+    (void)window;
+#endif
+}
+
 XFullScreen::XFullScreen(std::unique_ptr<X> x)
     : m_x(std::move(x))
 {

@@ -43,4 +43,9 @@ private:
     Monitor m_monitor;
 };
 
+// Puts a window that is not full screen (the launcher's) at the top left of the primary monitor,
+// where a full-screen window would lie, so that it opens on the operator's screen and not on a
+// projector placed left of it. Nothing unless the window is one of SDL's x11 driver.
+void placeOnPrimaryMonitor(SDL_Window* window);
+
 } // namespace plat::backend

@@ -5,6 +5,7 @@
 #include "desktop_session.h"
 #include "xorg_fixture.h"
 
+#include "../support/temp_folder.h"
 #include "../support/x_screen.h"
 #include "../support/xvfb_display.h"
 
@@ -228,6 +229,34 @@ TEST_F(MonitorsOnXorg, WithTheProjectorLeftOfTheLaptopTheBoardCoversThePrimaryOu
                   << boardRect(ball).value_or(ScreenRect {}) << " with the projector at 0,0\n";
         TearDown();
     }
+}
+
+TEST_F(MonitorsOnXorg, WithTheProjectorLeftOfTheLaptopTheLaunchersOwnWindowOpensOnThePrimaryOutput)
+{
+    startServer(startingIn(XorgServer::k1280x1024));
+    ASSERT_TRUE(projectorOn({ "--pos", "0x0" }) && session->xrandrDo({ "--output", "DUMMY0", "--pos", "1024x0", "--primary" }))
+        << session->xrandr();
+    // A program folder whose ball is missing: the launcher shows its own window with its message.
+    TempFolder folder("launcher-alone-XXXXXX");
+    const std::filesystem::path built = test_support::builtProgramFolder();
+    std::filesystem::copy_file(built / "main", folder.path() / "main");
+    std::filesystem::copy(built / "resources", folder.path() / "resources", std::filesystem::copy_options::recursive);
+    const pid_t launcher = session->start(folder.path() / "main");
+
+    std::optional<WindowPlace> place;
+    ASSERT_TRUE(waitFor([&] { return (place = windowOf(server.display(), launcher)).has_value(); })) << "the launcher shows its window";
+    std::cout << "the launcher's window " << place->rect << " with the projector at 0,0\n";
+    EXPECT_GE(place->rect.x, 1024) << "the window opens on the primary output, right of the projector\n" << session->xrandr();
+    EXPECT_LE(place->rect.x + place->rect.width, 1024 + 1280);
+    EXPECT_LE(place->rect.y + place->rect.height, 1024);
+    ASSERT_TRUE(waitFor([&] { return test_support::boxShown(test_support::screenPicture(server.display())); })) << "its message";
+    // Without a window manager the keys go to the window under the pointer.
+    const ScreenRect& r = place->rect;
+    session->xdotool({ "mousemove", std::to_string(r.x + r.width / 2), std::to_string(r.y + r.height / 2), "key", "Return" });
+    EXPECT_TRUE(waitFor([&] { return !test_support::boxShown(test_support::screenPicture(server.display())); })) << "the message answered";
+    // The window stays open after its message, as where the program is missing; closed, it ends.
+    EXPECT_TRUE(session->requestClose(launcher));
+    EXPECT_TRUE(session->waitExit(launcher).has_value()) << "the launcher ends when its window is closed";
 }
 
 TEST_F(MonitorsOnXorg, TheBoardFollowsItsOutputMovedAwayAndBackAndMovesWholeToTheOtherWhenItsOwnGoes)
