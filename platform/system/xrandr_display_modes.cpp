@@ -196,6 +196,19 @@ private:
         return best;
     }
 
+    // Each CRTC that shows an output, but the changed one, with what XRandR tells of it.
+    template <class Visit>
+    void forOtherActiveCrtcs(XRRScreenResources* resources, RRCrtc changed, Visit visit) const
+    {
+        for (int i = 0; i < resources->ncrtc; ++i) {
+            if (resources->crtcs[i] == changed)
+                continue;
+            CrtcInfo other(XRRGetCrtcInfo(m_display, resources, resources->crtcs[i]));
+            if (other && other->mode)
+                visit(resources->crtcs[i], other);
+        }
+    }
+
     // Another output that moves with the changed one, to where it goes.
     struct Move {
         RRCrtc crtc = 0;
@@ -211,19 +224,14 @@ private:
         auto overlap = [](int a, unsigned aLength, int b, unsigned bLength) { return a < b + int(bLength) && b < a + int(aLength); };
         const int dx = newSize.width - int(crtc->width), dy = newSize.height - int(crtc->height);
         std::vector<Move> moves;
-        for (int i = 0; i < resources->ncrtc; ++i) {
-            if (resources->crtcs[i] == changed)
-                continue;
-            CrtcInfo other(XRRGetCrtcInfo(m_display, resources, resources->crtcs[i]));
-            if (!other || !other->mode)
-                continue;
+        forOtherActiveCrtcs(resources, changed, [&](RRCrtc id, CrtcInfo& other) {
             const bool right = other->x == crtc->x + int(crtc->width) && overlap(other->y, other->height, crtc->y, crtc->height);
             const bool below = other->y == crtc->y + int(crtc->height) && overlap(other->x, other->width, crtc->x, crtc->width);
             if ((right && dx) || (below && dy)) {
                 const int x = std::max(0, other->x + (right ? dx : 0)), y = std::max(0, other->y + (below ? dy : 0));
-                moves.push_back({ resources->crtcs[i], std::move(other), x, y });
+                moves.push_back({ id, std::move(other), x, y });
             }
-        }
+        });
         return moves;
     }
 
@@ -233,19 +241,14 @@ private:
         const std::vector<Move>& moves) const
     {
         DisplaySize extent { crtc->x + size.width, crtc->y + size.height };
-        for (int i = 0; i < resources->ncrtc; ++i) {
-            if (resources->crtcs[i] == changed)
-                continue;
-            CrtcInfo other(XRRGetCrtcInfo(m_display, resources, resources->crtcs[i]));
-            if (!other || !other->mode)
-                continue;
+        forOtherActiveCrtcs(resources, changed, [&](RRCrtc id, CrtcInfo& other) {
             int x = other->x, y = other->y;
             for (const Move& move : moves)
-                if (move.crtc == resources->crtcs[i])
+                if (move.crtc == id)
                     x = move.x, y = move.y;
             extent.width = std::max(extent.width, x + int(other->width));
             extent.height = std::max(extent.height, y + int(other->height));
-        }
+        });
         return extent;
     }
 
