@@ -493,7 +493,8 @@ TEST_F(DataFolderDriveTest, ABoardWithNoRoomForItsLockEnds)
     )";
     if (!fs::exists("/usr/bin/unshare"))
         GTEST_SKIP() << "no unshare here";
-    StartedProgram program({ "/usr/bin/unshare", "-m", "/bin/sh", "-c", script, ball() }, environment().set("BALL_BACKEND", "headless"));
+    // -r: a user of its own namespace may mount a tmpfs there, so any user runs it.
+    StartedProgram program({ "/usr/bin/unshare", "-r", "-m", "/bin/sh", "-c", script, ball() }, environment().set("BALL_BACKEND", "headless"));
     ASSERT_TRUE(program.started());
     const ProgramRun run = program.waitFor(test_support::kGenerousDeadline);
     if (run.status == 77 || run.err.find("unshare:") != std::string::npos)
