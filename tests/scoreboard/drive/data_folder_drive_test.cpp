@@ -498,7 +498,7 @@ TEST_F(DataFolderDriveTest, ABoardWithNoRoomForItsLockEnds)
     ASSERT_TRUE(program.started());
     const ProgramRun run = program.waitFor(test_support::kGenerousDeadline);
     if (run.status == 77 || run.err.find("unshare:") != std::string::npos)
-        GTEST_SKIP() << "no mount namespace here: " << run.err;
+        GTEST_SKIP() << "no mount namespace of its own here (the kernel gives none to a user inside a chroot, or where user namespaces are switched off): " << run.err;
     expectEndedForWantOfItsLock(run);
     EXPECT_EQ(lines(run.out), (std::vector<std::string> { "binlist date img ", "binlist date img ", "allname=Cup\r" }))
         << "the board left the data folder as it was\n" << run.err;

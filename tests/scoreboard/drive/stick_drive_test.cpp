@@ -153,7 +153,7 @@ TEST_F(StickDriveTest, AWriteProtectedStickIsRefusedWithOrWithoutALockFileInIt)
         ASSERT_TRUE(program.started());
         const ProgramRun run = program.waitFor(test_support::kGenerousDeadline);
         if (run.status == 77 || run.err.find("unshare:") != std::string::npos)
-            GTEST_SKIP() << "no mount namespace here: " << run.err;
+            GTEST_SKIP() << "no mount namespace of its own here (the kernel gives none to a user inside a chroot, or where user namespaces are switched off): " << run.err;
         ASSERT_TRUE(run.ended) << "running on a folder it cannot write";
         EXPECT_EQ(run.status, 1) << run.err;
         EXPECT_EQ(run.err, "ball: the data folder " + home().string() + " cannot be written (Read-only file system); "
