@@ -4,26 +4,31 @@
 #include "platform/forms/form_layout.h"
 #include "platform/forms/resources_folder.h"
 
+#include <algorithm>
+
 namespace scoreboard {
 
 namespace {
 
-std::optional<plat::forms::LayoutError> firstUnreadableLayout()
+constexpr const char* kForms[] = { "main", "m1", "m2", "m3", "m4", "m5", "m6" };
+
+// The layout of `form` read as a layout, without a form.
+std::optional<plat::forms::LayoutError> unreadable(const char* form)
 {
-    for (const char* form : { "main", "m1", "m2", "m3", "m4", "m5", "m6" }) {
-        const std::filesystem::path file = plat::forms::formLayoutPath(form);
-        try {
-            (void)plat::forms::readLayout(file);
-        } catch (const plat::forms::LayoutError& error) {
-            return error;
-        } catch (const std::exception& error) {
-            return plat::forms::LayoutError(file.string(), "", error.what());
-        }
+    const std::filesystem::path file = plat::forms::formLayoutPath(form);
+    try {
+        (void)plat::forms::readLayout(file);
+    } catch (const plat::forms::LayoutError& error) {
+        return error;
+    } catch (const std::exception& error) {
+        return plat::forms::LayoutError(file.string(), "", error.what());
     }
     return std::nullopt;
 }
 
-std::optional<plat::forms::LayoutError> firstBindingRefused(const FormBindings& form)
+// The form loaded on its layout as a bare form, and the bindings of its code run on it: a layout
+// that cannot be read is refused by the load itself.
+std::optional<plat::forms::LayoutError> refusedByItsBindings(const FormBindings& form)
 {
     plat::forms::Form bare(form.form);
     try {
@@ -34,6 +39,8 @@ std::optional<plat::forms::LayoutError> firstBindingRefused(const FormBindings& 
         return error;
     } catch (const plat::forms::ControlLookupError& error) {
         return lackingControl(bare.name(), error);
+    } catch (const std::exception& error) {
+        return plat::forms::LayoutError(plat::forms::formLayoutPath(form.form).string(), "", error.what());
     }
     bare.unload();
     return std::nullopt;
@@ -43,10 +50,14 @@ std::optional<plat::forms::LayoutError> firstBindingRefused(const FormBindings& 
 
 std::optional<plat::forms::LayoutError> firstUnusableLayout(const std::vector<FormBindings>& bindings)
 {
-    if (std::optional<plat::forms::LayoutError> unreadable = firstUnreadableLayout())
-        return unreadable;
+    // Each layout is read once: those of forms with bindings by their loads.
+    for (const char* form : kForms) {
+        const bool bound = std::any_of(bindings.begin(), bindings.end(), [&](const FormBindings& b) { return b.form == form; });
+        if (std::optional<plat::forms::LayoutError> refused = bound ? std::nullopt : unreadable(form))
+            return refused;
+    }
     for (const FormBindings& form : bindings)
-        if (std::optional<plat::forms::LayoutError> refused = firstBindingRefused(form))
+        if (std::optional<plat::forms::LayoutError> refused = refusedByItsBindings(form))
             return refused;
     return std::nullopt;
 }
