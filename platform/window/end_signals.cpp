@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
-#include <mutex>
 #include <pthread.h>
 #include <string>
 #include <sys/socket.h>
