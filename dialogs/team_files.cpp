@@ -3,6 +3,7 @@
 #include "scoreboard/default_files.h"
 #include "scoreboard/roster_loader.h"
 
+#include "platform/system/ansi_codec.h"
 #include "platform/system/case_blind_names.h"
 #include "platform/system/file_backup.h"
 #include "platform/system/file_replace.h"
@@ -38,7 +39,7 @@ std::vector<std::string> listTeams()
             sys::replaceTextFile(folder / name, {});
     }
     std::vector<std::string> teams;
-    for (const std::string& file : sys::listFiles(folder)) {
+    for (const std::string& file : sys::listShownFiles(folder)) {
         if (file.size() <= kTeamFileExtension.size() || !file.ends_with(kTeamFileExtension))
             continue;
         // A file put there by hand under a name no team can have (one the board would look
@@ -116,6 +117,23 @@ bool keepWhatTheReaderDrops(const std::filesystem::path& file)
 
 } // namespace
 
+namespace {
+
+// A file of the team's name in the other spelling than `file`'s (UTF-8 or the code page) that is
+// empty: what a board that did not look for the code-page name made beside a file copied from
+// Windows. It holds nothing, and goes with the team's file.
+void removeEmptyTwin(std::string_view name, const std::filesystem::path& file)
+{
+    const std::string fileName = std::string(name) + std::string(kTeamFileExtension);
+    for (const std::filesystem::path& twin : {teamsFolder() / fileName, teamsFolder() / sys::encodeAnsi(fileName)}) {
+        std::error_code error;
+        if (twin != file && sys::fileExists(twin) && std::filesystem::file_size(twin, error) == 0 && !error)
+            sys::deleteFile(twin);
+    }
+}
+
+} // namespace
+
 bool writeTeamFile(std::string_view name, const scoreboard::TeamRoster& roster)
 {
     if (!teamNameProblem(name).empty())
@@ -124,13 +142,24 @@ bool writeTeamFile(std::string_view name, const scoreboard::TeamRoster& roster)
     if (!sys::folderExists(folder))
         sys::makeFolder(folder);
     const std::filesystem::path file = teamFilePath(name);
-    return keepWhatTheReaderDrops(file) && sys::replaceTextFile(file, teamFileLines(roster));
+    if (!keepWhatTheReaderDrops(file) || !sys::replaceTextFile(file, teamFileLines(roster)))
+        return false;
+    removeEmptyTwin(name, file);
+    return true;
+}
+
+bool deleteTeamFile(std::string_view name)
+{
+    const std::filesystem::path file = teamFilePath(name);
+    if (!teamNameProblem(name).empty() || !sys::deleteFile(file))
+        return false;
+    removeEmptyTwin(name, file);
+    return true;
 }
 
 bool isTheTeamsOwnFile(std::string_view oldName, std::string_view newName)
 {
-    return sys::namesOneEntry(teamsFolder(), std::string(oldName) + std::string(kTeamFileExtension),
-        std::string(newName) + std::string(kTeamFileExtension));
+    return sys::namesOneEntry(teamsFolder(), teamFilePath(oldName).filename().string(), teamFilePath(newName).filename().string());
 }
 
 bool renameTeamFile(std::string_view oldName, std::string_view newName, const scoreboard::TeamRoster& roster)
@@ -151,6 +180,7 @@ bool renameTeamFile(std::string_view oldName, std::string_view newName, const sc
     if (!writeTeamFile(newName, roster))
         return false;
     sys::deleteFile(oldFile);
+    removeEmptyTwin(oldName, oldFile);
     return true;
 }
 

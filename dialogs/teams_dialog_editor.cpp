@@ -320,7 +320,7 @@ void TeamsDialog::deleteTeam()
     const std::filesystem::path file = teamFilePath(name);
     if (!sys::fileExists(file) || !confirm("是否要删除球队: " + name + " 的配置文件？"))
         return;
-    sys::deleteFile(file);
+    deleteTeamFile(name);
     followMatchTeam(name, "");
     setNewEditCaption("新增");
     c.newadd.setEnabled(true);

@@ -23,8 +23,8 @@ void LoadMusicList(const std::filesystem::path& folder)
     const BoardControls* board = boardControls();
     auto* list = board ? &board->mp3list : nullptr;
     if (list) {
-        for (const std::string& name : sys::listFiles(folder))
-            if (const std::string shown = sys::shownFileName(name); isMusicFileName(shown))
+        for (const std::string& shown : sys::listShownFiles(folder))
+            if (isMusicFileName(shown))
                 list->addItem(shown);
     }
     const int count = list ? list->listCount() : 0;

@@ -52,7 +52,10 @@ void showSide(const TeamRoster& roster, const Labels& staff, int staffIndex, con
 
 std::filesystem::path teamsFolder() { return sys::programPath("binlist"); }
 
-std::filesystem::path teamFilePath(std::string_view teamName) { return teamsFolder() / (std::string(teamName) + std::string(kTeamFileExtension)); }
+std::filesystem::path teamFilePath(std::string_view teamName)
+{
+    return sys::entryPath(teamsFolder(), std::string(teamName) + std::string(kTeamFileExtension));
+}
 
 bool teamNameFitsFileName(std::string_view name)
 {

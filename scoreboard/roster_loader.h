@@ -24,7 +24,9 @@ struct TeamRoster {
 inline constexpr int kRosterRows = 12;
 
 // The folder of the team files, binlist in the program folder, and the file of a team in it:
-// binlist\<name>.ini. The board reads the rosters there, the teams dialog writes them.
+// binlist\<name>.ini, its name in UTF-8 or in the code page (a file copied from Windows), as
+// plat::sys::entryPath finds it; a team without a file gets the UTF-8 name. The board reads the
+// rosters there, the teams dialog writes them.
 inline constexpr std::string_view kTeamFileExtension = ".ini";
 std::filesystem::path teamsFolder();
 std::filesystem::path teamFilePath(std::string_view teamName);

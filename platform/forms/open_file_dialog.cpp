@@ -200,19 +200,11 @@ void OpenFileDialog::fillList()
 {
     m_folderLabel->setCaption(fittedPath(openFont(font()), shownFolder(), 266 - 6));
     m_folderLabel->setToolTipText(shownFolder());
-    std::vector<std::string> folders, files;
-    std::vector<std::string> patterns = currentPatterns();
-    std::error_code ec;
-    for (fs::directory_iterator it(m_folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = sys::shownFileName(it->path().filename().string());
-        if (name.empty() || name[0] == '.')
-            continue;
-        std::error_code kindError;
-        if (it->is_directory(kindError))
-            folders.push_back(name);
-        else if (matchesAnyPattern(name, patterns))
-            files.push_back(name);
-    }
+    const std::vector<std::string> patterns = currentPatterns();
+    const auto hidden = [](const std::string& name) { return name.empty() || name[0] == '.'; };
+    std::vector<std::string> folders = sys::listShownFolders(m_folder), files = sys::listShownFiles(m_folder);
+    std::erase_if(folders, hidden);
+    std::erase_if(files, [&](const std::string& name) { return hidden(name) || !matchesAnyPattern(name, patterns); });
     auto order = [](const std::string& a, const std::string& b) { return ListEntries::sortsBefore(a, b); };
     std::sort(folders.begin(), folders.end(), order);
     std::sort(files.begin(), files.end(), order);

@@ -39,7 +39,8 @@ struct OpenFileResult {
 // "打开" / "取消". Double click or Enter on a folder opens it; on a file, chooses it. With
 // multiple selection (cdlOFNAllowMultiselect) Shift and Ctrl pick several files, which the
 // name box shows quoted ("a.mp3" "b.mp3"). Names that are not UTF-8 (copied from a system of the
-// GBK code page) are shown, typed and matched in the code page, and chosen by their bytes.
+// GBK code page) are shown, typed and matched in the code page, and chosen by their bytes; a name
+// there in both spellings is listed once (sys::entryPath chooses between them).
 // Unless cdlOFNNoChangeDir is set, choosing makes the
 // chosen files' folder the process's current folder, as callers that split the result rely on.
 class OpenFileDialog : public DialogForm {

@@ -189,13 +189,42 @@ std::string shownFileName(std::string_view bytes)
     }
 }
 
+namespace {
+
+std::vector<std::string> shownOnce(const std::vector<std::string>& names)
+{
+    std::vector<std::string> shown;
+    for (const std::string& name : names)
+        if (std::string text = shownFileName(name); std::find(shown.begin(), shown.end(), text) == shown.end())
+            shown.push_back(std::move(text));
+    return shown;
+}
+
+// The size of a regular file (through a link), nothing for anything else.
+std::optional<std::uintmax_t> regularFileSize(const fs::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return std::uintmax_t(info.st_size);
+}
+
+} // namespace
+
+std::vector<std::string> listShownFiles(const fs::path& folder) { return shownOnce(listFiles(folder)); }
+std::vector<std::string> listShownFolders(const fs::path& folder) { return shownOnce(listFolders(folder)); }
+
 fs::path entryPath(const fs::path& folder, const std::string& shownName)
 {
     const fs::path asShown = folder / shownName;
-    if (pathExists(asShown))
-        return asShown;
     const fs::path inCodePage = folder / encodeAnsi(shownName);
-    if (pathExists(inCodePage))
+    const bool inCodePageThere = inCodePage != asShown && pathExists(inCodePage);
+    if (pathExists(asShown)) {
+        const bool emptyBesideAFullOne = inCodePageThere && regularFileSize(asShown) == 0u && regularFileSize(inCodePage) > 0u;
+        if (!emptyBesideAFullOne)
+            return asShown;
+    }
+    if (inCodePageThere)
         return inCodePage;
     // A byte without a character shows as U+FFFD, which no encoding takes back to that byte: the
     // entries are asked how they show, the first in the order of their bytes answering.

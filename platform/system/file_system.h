@@ -59,10 +59,17 @@ std::vector<std::string> listFolders(const std::filesystem::path& folder);
 // else read in the code page (GBK), as the text files are, a byte without a character there
 // shown as U+FFFD. Always well-formed UTF-8.
 std::string shownFileName(std::string_view bytes);
+// The files, or the folders, of `folder` by the names they are shown under, each name once, in the
+// order of listFiles: a folder filled from both systems may hold one name in UTF-8 and in the code
+// page, which is one entry to the operator (entryPath says which of the two it is).
+std::vector<std::string> listShownFiles(const std::filesystem::path& folder);
+std::vector<std::string> listShownFolders(const std::filesystem::path& folder);
 // The entry of `folder` that is shown as `shownName`: that name when there is one, else the one
 // whose bytes are the name in the code page, else the first (by its bytes) of the entries shown
 // so (names that differ only in bytes without a character show alike), else (nothing there) the
-// name itself.
+// name itself. Where the name is there in both spellings, an empty file yields to a file of the
+// other spelling that holds something: it is what a board that did not look for the code-page name
+// made beside a file copied from Windows.
 std::filesystem::path entryPath(const std::filesystem::path& folder, const std::string& shownName);
 
 } // namespace plat::sys

@@ -5,6 +5,8 @@
 
 #include "scoreboard/roster_loader.h"
 
+#include <map>
+
 namespace dialogs::test {
 namespace {
 
@@ -148,6 +150,71 @@ TEST_F(TeamFilesTest, TextsOfAHandEditedFileAreWrittenSoThatTheyReadBackWhole)
         (std::vector<std::string>{"\"教练:王,李\"", "\"领队: 陈 \"", "\"队员:O'Neal, Jr.=34\"", "队员:\"x\"=5"}));
     ASSERT_TRUE(writeTeamFile("飞虎队", read));
     EXPECT_EQ(scoreboard::readTeamRoster(teamFilePath("飞虎队")), read);
+}
+
+// Team files copied from Windows keep their names in GBK bytes. Each is a team under its name as
+// shown, listed once beside a file of the other spelling, read, rewritten under the name it has,
+// renamed to a UTF-8 name and deleted. An empty file of the other spelling (what a board made that
+// looked only for the UTF-8 name) goes with the first save; one that holds something is kept, and
+// the UTF-8 one is the team's. A name whose bytes are no GBK shows U+FFFD and keeps its bytes.
+TEST_F(TeamFilesTest, TeamFilesNamedInTheCodePageAreTeamsUnderTheirNames)
+{
+    using plat::sys::encodeAnsi;
+    const std::string lakers = "\xBA\xFE\xC8\xCB\xB6\xD3.ini"; // 湖人队.ini in GBK
+    const std::string fromWindows = encodeAnsi("教练:老王\r\n领队:\r\n队员:大张=8\r\n");
+    const std::string fromThisBoard = encodeAnsi("教练:小王\r\n领队:\r\n");
+    const TeamRoster edited{"老王", "小陈", {{"大张", "8"}, {"小李", "0"}}};
+    std::string editedBytes;
+    for (const std::string& line : teamFileLines(edited))
+        editedBytes += encodeAnsi(line) + "\r\n";
+    using Files = std::map<std::string, std::string>;
+    struct Case {
+        const char* what;
+        Files files;       // in binlist before
+        std::string team;  // as listed
+        TeamRoster read;
+        std::string saved; // the file the team's save rewrites
+        Files besides;     // what stays beside it, as it was
+    };
+    const Case cases[] = {
+        {"GBK name", {{lakers, fromWindows}}, "湖人队", {"老王", "", {{"大张", "8"}}}, lakers, {}},
+        {"beside an empty UTF-8 file", {{lakers, fromWindows}, {"湖人队.ini", ""}}, "湖人队", {"老王", "", {{"大张", "8"}}}, lakers, {}},
+        {"beside a UTF-8 file that holds something", {{lakers, fromWindows}, {"湖人队.ini", fromThisBoard}}, "湖人队",
+            {"小王", "", {}}, "湖人队.ini", {{lakers, fromWindows}}},
+        {"bytes that are no GBK", {{"\xFF\xFE.ini", fromWindows}}, "\uFFFD\uFFFD", {"老王", "", {{"大张", "8"}}}, "\xFF\xFE.ini", {}},
+    };
+    const auto binlist = [this] {
+        Files held;
+        for (const auto& entry : std::filesystem::directory_iterator(path("binlist")))
+            held[entry.path().filename().string()] = readBytes(entry.path());
+        return held;
+    };
+    const auto with = [](Files files, const std::string& name, const std::string& bytes) {
+        files[name] = bytes;
+        return files;
+    };
+    const auto lay = [this](const Files& files) {
+        std::filesystem::remove_all(path("binlist"));
+        for (const auto& [name, bytes] : files)
+            writeBytes(path("binlist") / name, bytes);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lay(c.files);
+        EXPECT_EQ(listTeams(), std::vector<std::string>{c.team});
+        EXPECT_EQ(scoreboard::readTeamRoster(teamFilePath(c.team)), c.read);
+
+        ASSERT_TRUE(writeTeamFile(c.team, edited));
+        EXPECT_EQ(binlist(), with(c.besides, c.saved, editedBytes));
+        EXPECT_EQ(listTeams(), std::vector<std::string>{c.team});
+
+        ASSERT_TRUE(renameTeamFile(c.team, "湖人", edited));
+        EXPECT_EQ(binlist(), with(c.besides, "湖人.ini", editedBytes));
+
+        lay(c.files);
+        ASSERT_TRUE(deleteTeamFile(c.team));
+        EXPECT_EQ(binlist(), c.besides);
+    }
 }
 
 TEST_F(TeamFilesTest, ANameWithAProblemIsNeverWritten)

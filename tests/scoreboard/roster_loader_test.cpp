@@ -99,6 +99,29 @@ TEST_F(RosterLoaderTest, AMissingTeamFileIsCreatedEmpty)
     EXPECT_FALSE(control<Label>("namelab1", 0).visible());
 }
 
+// A team file copied from Windows under its name in GBK bytes is the team's: its roster shows and
+// no second, empty file of the UTF-8 name is made; one that an older board made is passed over.
+TEST_F(RosterLoaderTest, ATeamFileNamedInTheCodePageIsRead)
+{
+    loadBoard();
+    const std::string lakers = "binlist/\xBA\xFE\xC8\xCB\xB6\xD3.ini", rockets = "binlist/\xBB\xF0\xBC\xFD\xB6\xD3.ini";
+    writeBytes(path(lakers), plat::sys::encodeAnsi("教练:老王\r\n领队:\r\n队员:大张=8\r\n"));
+    writeBytes(path(rockets), plat::sys::encodeAnsi("教练:老李\r\n"));
+    writeBytes(path("binlist/火箭队.ini"), "");
+    user().teamNameA = "湖人队";
+    user().teamNameB = "火箭队";
+    LoadRosters();
+    EXPECT_EQ(control<Label>("bflab", 0).caption(), "老王");
+    EXPECT_EQ(control<Label>("namelab1", 0).caption(), "大张");
+    EXPECT_EQ(control<Label>("numlab1", 0).caption(), "8");
+    EXPECT_EQ(control<Label>("bflab", 2).caption(), "老李");
+    EXPECT_EQ(user().rosterFileA, path(lakers).string());
+    EXPECT_EQ(user().rosterFileB, path(rockets).string());
+    std::vector<std::string> teamFiles = tree();
+    std::erase_if(teamFiles, [](const std::string& entry) { return !entry.starts_with("binlist/"); });
+    EXPECT_EQ(teamFiles, (std::vector<std::string>{"binlist/", lakers, rockets, "binlist/火箭队.ini"})) << "nothing made";
+}
+
 // A team name from a hand-edited settings file that cannot be a file of binlist makes no file
 // and reads none, however it tries to leave the folder.
 TEST_F(RosterLoaderTest, ATeamNameThatCannotBeAFileNameReachesNoPath)

@@ -126,16 +126,40 @@ TEST(FileSystem, AShownNameFindsTheEntryByItsBytes)
     writeBytes(folder / "篮球.mp3", "utf8");
     writeBytes(folder / "\xFF\xFE.mp3", "no characters");
     writeBytes(folder / "\xFE\xFF.mp3", "no characters either");
+    // Both spellings, one of them empty (球, 队, 人 in GBK).
+    writeBytes(folder / "球.mp3", "");
+    writeBytes(folder / "\xC7\xF2.mp3", "gbk");
+    writeBytes(folder / "队.mp3", "utf8");
+    writeBytes(folder / "\xB6\xD3.mp3", "");
+    writeBytes(folder / "人.mp3", "");
+    writeBytes(folder / "\xC8\xCB.mp3", "");
     const std::pair<std::string, std::string> cases[] = {
         {"\uFFFD\uFFFD.mp3", "\xFE\xFF.mp3"}, // shown alike: the first by its bytes
         {"比分.mp3", "\xB1\xC8\xB7\xD6.mp3"},
         {"both.mp3", "both.mp3"},
-        {"篮球.mp3", "篮球.mp3"}, // the UTF-8 name, when both are there
-        {"new.mp3", "new.mp3"},   // nothing there yet
+        {"篮球.mp3", "篮球.mp3"},         // the UTF-8 name, when both are there
+        {"球.mp3", "\xC7\xF2.mp3"},      // ... unless it is empty and the other is not
+        {"队.mp3", "队.mp3"},
+        {"人.mp3", "人.mp3"},
+        {"new.mp3", "new.mp3"}, // nothing there yet
         {"新.mp3", "新.mp3"},
     };
     for (const auto& [shown, onDisk] : cases)
         EXPECT_EQ(entryPath(folder.path(), shown), folder.path() / onDisk) << shown;
+}
+
+// A folder filled from both systems: each name is listed once, as it is shown, files apart from
+// folders, in the order of the bytes of its first spelling.
+TEST(FileSystem, ShownNamesAreListedOnceEach)
+{
+    TempFolder folder;
+    for (const char* name : {"\xBA\xFE\xC8\xCB\xB6\xD3.ini", "湖人队.ini", "a.ini", "\xFF.ini", "\xFE.ini", "\xC7\xF2"})
+        writeBytes(folder / name, "");
+    for (const char* name : {"球", "\xD2\xF4\xC0\xD6", "音乐"})
+        makeFolder(folder / name);
+    EXPECT_EQ(listShownFiles(folder.path()), (Names{"a.ini", "湖人队.ini", "球", "\uFFFD.ini"}));
+    EXPECT_EQ(listShownFolders(folder.path()), (Names{"音乐", "球"}));
+    EXPECT_TRUE(listShownFiles(folder / "missing").empty());
 }
 
 TEST(FileSystem, ReadingBytesTakesOnlyARegularFileWithinTheBound)
