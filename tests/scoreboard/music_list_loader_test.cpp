@@ -52,8 +52,11 @@ TEST_F(MusicListLoaderTest, NamesThatAreNotUtf8AreShownInTheCodePageAndFoundByTh
     };
     for (const auto& [bytes, shown] : files)
         writeBytes(path("music") / bytes, bytes);
+    // The same name in both spellings is listed once; the empty one gives way.
+    writeBytes(path("music/比分.mp3"), "");
     LoadMusicList(musicFolderPath());
     EXPECT_EQ(entries(), (std::vector<std::string>{"a.mp3", "比分.mp3", "篮球.mp3"}));
+    EXPECT_EQ(countText(), "共:3首");
     for (const auto& [bytes, shown] : files)
         EXPECT_EQ(plat::sys::entryPath(musicFolderPath(), shown), musicFolderPath() / bytes) << shown;
 }

@@ -245,6 +245,29 @@ TEST_F(OpenFileDialogTest, NamesThatAreNotUtf8AreShownInTheCodePageAndChosenByTh
     EXPECT_EQ(dialog->fileTitle(), score);
 }
 
+// A folder filled from both systems holds a name in UTF-8 and in the code page: it is listed once,
+// and chosen is the file that holds something (an empty one beside it was made by a program that
+// looked only for the UTF-8 name).
+TEST_F(OpenFileDialogTest, ANameInBothSpellingsIsListedOnceAndTheFileThatHoldsSomethingIsChosen)
+{
+    const std::filesystem::path both = folder / "both";
+    const std::string score = "\xB1\xC8\xB7\xD6.mp3"; // 比分.mp3
+    writeBytes(both / "比分.mp3", "");
+    writeBytes(both / score, "music");
+    for (const char* name : {"\xD2\xF4\xC0\xD6", "音乐"}) // 音乐
+        std::filesystem::create_directories(both / name);
+    dialog->setInitDir(both.string());
+    whenIdle({
+        [&] {
+            seen = listed();
+            queueClick(entry(open().fileList(), open().entryOf("比分.mp3")), true);
+        },
+    });
+    ASSERT_TRUE(dialog->showOpen());
+    EXPECT_EQ(seen, (std::vector<std::string>{"[..]", "[音乐]", "比分.mp3"}));
+    EXPECT_EQ(dialog->fileName(), (both / score).string());
+}
+
 TEST_F(OpenFileDialogTest, AMissingFileIsRefusedWhenItMustExist)
 {
     dialog->setFlags(cdlOFNFileMustExist | cdlOFNNoChangeDir);
