@@ -231,7 +231,9 @@ fs::path entryPath(const fs::path& folder, const std::string& shownName)
     for (const std::string& name : listEntries(folder, Entries::All))
         if (shownFileName(name) == shownName)
             return folder / name;
-    return asShown;
+    // A name read from a file in the code page may hold bytes that are no text there: a new entry
+    // keeps them, rather than the marks that stand for them.
+    return wellFormedUtf8(shownName) == shownName ? asShown : inCodePage;
 }
 
 } // namespace plat::sys

@@ -1,4 +1,5 @@
 #include "platform/system/file_system.h"
+#include "platform/system/ansi_codec.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,7 @@ TEST(FileSystem, AShownNameFindsTheEntryByItsBytes)
         {"人.mp3", "人.mp3"},
         {"new.mp3", "new.mp3"}, // nothing there yet
         {"新.mp3", "新.mp3"},
+        {decodeAnsi("\xFF\xB1.mp3"), "\xFF\xB1.mp3"}, // bytes that are no text, kept
     };
     for (const auto& [shown, onDisk] : cases)
         EXPECT_EQ(entryPath(folder.path(), shown), folder.path() / onDisk) << shown;
