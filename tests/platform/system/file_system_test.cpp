@@ -121,19 +121,23 @@ TEST(FileSystem, NamesThatAreNotUtf8AreShownInTheCodePage)
 TEST(FileSystem, AShownNameFindsTheEntryByItsBytes)
 {
     TempFolder folder;
-    writeBytes(folder / "\xB1\xC8\xB7\xD6.mp3", "gbk");
-    writeBytes(folder / "both.mp3", "utf8");
-    writeBytes(folder / "\xC0\xBA\xC7\xF2.mp3", "gbk");
-    writeBytes(folder / "篮球.mp3", "utf8");
-    writeBytes(folder / "\xFF\xFE.mp3", "no characters");
-    writeBytes(folder / "\xFE\xFF.mp3", "no characters either");
-    // Both spellings, one of them empty (球, 队, 人 in GBK).
-    writeBytes(folder / "球.mp3", "");
-    writeBytes(folder / "\xC7\xF2.mp3", "gbk");
-    writeBytes(folder / "队.mp3", "utf8");
-    writeBytes(folder / "\xB6\xD3.mp3", "");
-    writeBytes(folder / "人.mp3", "");
-    writeBytes(folder / "\xC8\xCB.mp3", "");
+    const std::pair<const char*, const char*> files[] = {
+        {"\xB1\xC8\xB7\xD6.mp3", "gbk"},
+        {"both.mp3", "utf8"},
+        {"\xC0\xBA\xC7\xF2.mp3", "gbk"},
+        {"篮球.mp3", "utf8"},
+        {"\xFF\xFE.mp3", "no characters"},
+        {"\xFE\xFF.mp3", "no characters either"},
+        // Both spellings, one of them empty or both (球, 队, 人 in GBK).
+        {"球.mp3", ""},
+        {"\xC7\xF2.mp3", "gbk"},
+        {"队.mp3", "utf8"},
+        {"\xB6\xD3.mp3", ""},
+        {"人.mp3", ""},
+        {"\xC8\xCB.mp3", ""},
+    };
+    for (const auto& [name, bytes] : files)
+        writeBytes(folder / name, bytes);
     const std::pair<std::string, std::string> cases[] = {
         {"\uFFFD\uFFFD.mp3", "\xFE\xFF.mp3"}, // shown alike: the first by its bytes
         {"比分.mp3", "\xB1\xC8\xB7\xD6.mp3"},
