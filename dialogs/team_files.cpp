@@ -115,21 +115,15 @@ bool keepWhatTheReaderDrops(const std::filesystem::path& file)
     return sys::keepWhatARewriteDrops(file, kept);
 }
 
-} // namespace
-
-namespace {
-
 // A file of the team's name in the other spelling than `file`'s (UTF-8 or the code page) that is
 // empty: what a board that did not look for the code-page name made beside a file copied from
 // Windows. It holds nothing, and goes with the team's file.
 void removeEmptyTwin(std::string_view name, const std::filesystem::path& file)
 {
     const std::string fileName = std::string(name) + std::string(kTeamFileExtension);
-    for (const std::filesystem::path& twin : {teamsFolder() / fileName, teamsFolder() / sys::encodeAnsi(fileName)}) {
-        std::error_code error;
-        if (twin != file && sys::fileExists(twin) && std::filesystem::file_size(twin, error) == 0 && !error)
+    for (const std::filesystem::path& twin : {teamsFolder() / fileName, teamsFolder() / sys::encodeAnsi(fileName)})
+        if (twin != file && sys::readFileBytes(twin, 0)) // a regular file of no bytes
             sys::deleteFile(twin);
-    }
 }
 
 } // namespace

@@ -67,9 +67,10 @@ std::vector<std::string> listShownFolders(const std::filesystem::path& folder);
 // The entry of `folder` that is shown as `shownName`: that name when there is one, else the one
 // whose bytes are the name in the code page, else the first (by its bytes) of the entries shown
 // so (names that differ only in bytes without a character show alike), else (nothing there) the
-// name itself (in the code page when it holds the marks of bytes decodeAnsi could not read). Where the name is there in both spellings, an empty file yields to a file of the
-// other spelling that holds something: it is what a board that did not look for the code-page name
-// made beside a file copied from Windows.
+// name itself (in the code page when it holds the marks of bytes decodeAnsi could not read).
+// Where the name is there in both spellings, an empty file yields to a file of the other spelling
+// that holds something: it is what a board that did not look for the code-page name made beside a
+// file copied from Windows.
 std::filesystem::path entryPath(const std::filesystem::path& folder, const std::string& shownName);
 
 } // namespace plat::sys
