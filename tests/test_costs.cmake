@@ -4,6 +4,7 @@
 # take their place once it has run its tests. scripts/test_costs.sh writes this file anew.
 set(SCOREBOARD_TEST_COSTS
   RefusedBoardLayoutTest.OnTheScreenEveryRefusedLayoutEndsBallWithOneAfterItsBox 30.0
+  BoardBindingsTest.TheStartUpCheckRefusesExactlyWhatTheBoardsOwnLoadRefuses 15.0
   EndSignalsDriveTest.EachEndSignalEndsTheBoard10SecondsLaterThoughItsDiskStoppedAnswering 34.4
   EndSignalsTest.AProcessHeldUpInTheSystemIsEndedAfterTheSignal 20.3
   DamagedFilesDriveTest.MatchSettings 17.7

@@ -7,7 +7,7 @@
 #include "tests/support/x_screen.h"
 #include "tests/support/xvfb_display.h"
 
-#include <nlohmann/json.hpp>
+#include "../spoilt_board_layout.h"
 
 #include <atomic>
 #include <thread>
@@ -15,91 +15,16 @@
 namespace scoreboard::test {
 namespace {
 
-using Layout = nlohmann::ordered_json;
+const fs::path kShippedResources = test_support::builtProgramFolder() / "resources";
 
-// The shipped main.json, as the build lays it out.
-Layout shippedBoardLayout()
+// The first control of the name.
+ControlEntry firstNamed(const std::string& name)
 {
-    std::ifstream in(test_support::builtProgramFolder() / "resources/forms/main.json", std::ios::binary);
-    return Layout::parse(in);
+    for (const ControlEntry& control : controlEntries(boardLayoutIn(kShippedResources), true))
+        if (control.name == name)
+            return control;
+    throw std::runtime_error("main.json has no control " + name);
 }
-
-// The first entry of the layout's control tree that `matches`, or null.
-template<typename Matches>
-Layout* findEntry(Layout& controls, const Matches& matches)
-{
-    for (Layout& entry : controls) {
-        if (matches(entry))
-            return &entry;
-        if (entry.contains("controls"))
-            if (Layout* inside = findEntry(entry["controls"], matches))
-                return inside;
-    }
-    return nullptr;
-}
-
-// Every control name of the layout, once, in the order of the file.
-std::vector<std::string> controlNames(const Layout& layout)
-{
-    std::vector<std::string> names;
-    std::function<void(const Layout&)> walk = [&](const Layout& controls) {
-        for (const Layout& entry : controls) {
-            const std::string name = entry["name"];
-            if (std::find(names.begin(), names.end(), name) == names.end())
-                names.push_back(name);
-            if (entry.contains("controls"))
-                walk(entry["controls"]);
-        }
-    };
-    walk(layout["controls"]);
-    return names;
-}
-
-// One way of spoiling the board's layout, and what the refusal says is wrong.
-struct Spoilt {
-    std::string what;
-    std::function<void(Layout&)> spoil;
-    std::string said;
-};
-
-Layout& firstNamed(Layout& layout, const std::string& name)
-{
-    Layout* entry = findEntry(layout["controls"], [&](const Layout& e) { return e["name"] == name; });
-    if (!entry)
-        throw std::runtime_error("main.json has no control " + name);
-    return *entry;
-}
-
-// The first control of that name (the first item of an array) under another name.
-Spoilt lacking(const std::string& name)
-{
-    return {"without " + name, [name](Layout& layout) { firstNamed(layout, name)["name"] = name + "Renamed"; },
-        "form main has no control \"" + name + "\""};
-}
-
-// The first control of that name of another class.
-Spoilt ofAnotherClass(const std::string& name)
-{
-    return {name + " of another class", [name](Layout& layout) {
-                Layout& entry = firstNamed(layout, name);
-                entry["class"] = entry["class"] == "Label" ? "qelLabel" : "Label";
-            },
-        ""};
-}
-
-// A property of the title's first label, titxt(0), given a value of the wrong kind.
-Spoilt titleLabel(const std::string& what, const std::function<void(Layout&)>& spoil, const std::string& said)
-{
-    return {what, [spoil](Layout& layout) { spoil(firstNamed(layout, "titxt")); }, said};
-}
-
-const std::vector<Spoilt> kWrongKinds = {
-    titleLabel("a Caption of 123", [](Layout& e) { e["properties"]["Caption"] = 123; }, "property \"Caption\": expected a text, found 123"),
-    titleLabel("a Font size \"big\"", [](Layout& e) { e["properties"]["Font"]["size"] = "big"; },
-        "property \"Font.Size\": expected a number, found \"big\""),
-    titleLabel("a Left of \"x\"", [](Layout& e) { e["extender"]["Left"] = "x"; }, "property \"Left\": expected a number, found \"x\""),
-    titleLabel("an unknown class", [](Layout& e) { e["class"] = "NoSuchClass"; }, "unknown control class \"NoSuchClass\""),
-};
 
 class RefusedBoardLayoutTest : public BuiltProgramTest {
 protected:
@@ -109,10 +34,8 @@ protected:
         const fs::path resources = scratch(folder);
         std::error_code error;
         fs::remove_all(resources, error);
-        fs::copy(test_support::builtProgramFolder() / "resources", resources, fs::copy_options::recursive);
-        Layout layout = shippedBoardLayout();
-        spoilt.spoil(layout);
-        writeBytes(resources / "forms/main.json", layout.dump(1));
+        fs::copy(kShippedResources, resources, fs::copy_options::recursive);
+        spoilBoardLayout(kShippedResources, resources, spoilt);
         return resources;
     }
     static std::string refusal(const fs::path& resources) { return "ball: layout file " + (resources / "forms/main.json").string(); }
@@ -138,9 +61,13 @@ protected:
 // anything, the file and what is wrong on standard error, no step run, nothing written.
 TEST_F(RefusedBoardLayoutTest, EveryLayoutTheBoardRefusesEndsTheDriverAndTheBoardWithOneBeforeAnything)
 {
-    std::vector<Spoilt> layouts = {lacking("lab"), lacking("Timer5"), lacking("mc"), lacking("qelcom"), lacking("settxt"),
-        lacking("List1"), lacking("on1"), lacking("balltime"), ofAnotherClass("Timer5"), ofAnotherClass("balltime")};
-    layouts.insert(layouts.end(), kWrongKinds.begin(), kWrongKinds.end());
+    std::vector<Spoilt> layouts;
+    for (const char* name : {"lab", "Timer5", "mc", "qelcom", "settxt", "List1", "on1", "balltime"})
+        layouts.push_back(lacking(firstNamed(name)));
+    for (const char* name : {"Timer5", "balltime"})
+        layouts.push_back(ofAnotherClass(firstNamed(name)));
+    for (const Spoilt& wrong : wrongKinds())
+        layouts.push_back(wrong);
     const struct Program {
         std::string name;
         std::vector<std::string> argv;
@@ -193,21 +120,22 @@ TEST_F(RefusedBoardLayoutTest, OnTheScreenEveryRefusedLayoutEndsBallWithOneAfter
     };
 
     std::vector<Spoilt> candidates;
-    for (const std::string& name : controlNames(shippedBoardLayout())) {
-        candidates.push_back(lacking(name));
-        candidates.push_back(ofAnotherClass(name));
+    for (const ControlEntry& control : controlEntries(boardLayoutIn(kShippedResources), true)) {
+        candidates.push_back(lacking(control));
+        candidates.push_back(ofAnotherClass(control));
     }
     std::vector<char> refusedByTheBoard(candidates.size());
     inParallel(candidates.size(), [&](size_t i, int worker) {
         refusedByTheBoard[i] = refused(candidates[i], std::to_string(worker));
     });
-    std::vector<Spoilt> layouts = kWrongKinds;
+    const std::vector<Spoilt> wrong = wrongKinds();
+    std::vector<Spoilt> layouts = wrong;
     for (size_t i = 0; i < candidates.size(); ++i)
         if (refusedByTheBoard[i])
             layouts.push_back(candidates[i]);
-    ASSERT_GT(layouts.size(), kWrongKinds.size()) << "no control of main.json is looked up";
+    ASSERT_GT(layouts.size(), wrong.size()) << "no control of main.json is looked up";
     std::printf("%zu refused layouts on the screen: of %zu ways of spoiling a control of main.json, and %zu wrong kinds\n",
-        layouts.size(), candidates.size(), kWrongKinds.size());
+        layouts.size(), candidates.size(), wrong.size());
 
     struct Seen {
         bool boxShown = false;
