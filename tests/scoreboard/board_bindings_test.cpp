@@ -2,6 +2,7 @@
 // refuse exactly the layouts the board's own load refuses, so that nothing the check passed fails
 // later, after the start-up has shown its screen or written its files.
 #include "board_fixture.h"
+#include "resources_copy.h"
 #include "spoilt_board_layout.h"
 
 #include "scoreboard/stored_layouts.h"
@@ -16,15 +17,11 @@ protected:
     void SetUp() override
     {
         BoardTest::SetUp();
-        const char* shipped = std::getenv("BALL_RESOURCES");
-        ASSERT_NE(shipped, nullptr);
-        m_shipped = shipped;
-        std::filesystem::copy(m_shipped, dataHome() / "resources", std::filesystem::copy_options::recursive);
-        ::setenv("BALL_RESOURCES", (dataHome() / "resources").c_str(), 1);
+        m_resources.emplace(dataHome() / "resources");
     }
     void TearDown() override
     {
-        ::setenv("BALL_RESOURCES", m_shipped.c_str(), 1);
+        m_resources.reset();
         BoardTest::TearDown();
     }
 
@@ -46,7 +43,7 @@ protected:
         return refused;
     }
 
-    std::filesystem::path m_shipped;
+    std::optional<ResourcesCopy> m_resources;
 };
 
 // Every name of main.json lacking (its first control, the first item of an array), and the values
@@ -54,17 +51,17 @@ protected:
 TEST_F(BoardBindingsTest, TheStartUpCheckRefusesExactlyWhatTheBoardsOwnLoadRefuses)
 {
     std::vector<Spoilt> layouts = wrongKinds();
-    for (const ControlEntry& control : controlEntries(boardLayoutIn(m_shipped), true))
+    for (const ControlEntry& control : controlEntries(boardLayoutIn(m_resources->shipped()), true))
         layouts.push_back(lacking(control));
     int refused = 0;
     for (const Spoilt& layout : layouts) {
         SCOPED_TRACE(layout.what);
-        spoilBoardLayout(m_shipped, dataHome() / "resources", layout);
+        spoilBoardLayout(m_resources->shipped(), m_resources->folder(), layout);
         const bool byTheLoad = theBoardsLoadRefuses();
         const std::optional<plat::forms::LayoutError> byTheCheck = firstUnusableLayout({});
         EXPECT_EQ(byTheCheck.has_value(), byTheLoad) << (byTheCheck ? byTheCheck->what() : "the check passed it");
         if (byTheCheck) {
-            EXPECT_EQ(byTheCheck->file(), (dataHome() / "resources/forms/main.json").string());
+            EXPECT_EQ(byTheCheck->file(), (m_resources->folder() / "forms/main.json").string());
             EXPECT_NE(std::string(byTheCheck->what()).find(layout.said), std::string::npos) << byTheCheck->what();
         }
         refused += byTheLoad;

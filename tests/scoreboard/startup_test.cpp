@@ -1,4 +1,5 @@
 #include "startup_fixture.h"
+#include "resources_copy.h"
 
 #include "platform/system/single_instance.h"
 #include "scoreboard/option_file.h"
@@ -430,21 +431,17 @@ protected:
     void SetUp() override
     {
         StartupMessageBoxTest::SetUp();
-        const char* shipped = std::getenv("BALL_RESOURCES");
-        ASSERT_NE(shipped, nullptr);
-        m_shipped = shipped;
-        std::filesystem::copy(m_shipped, dataHome() / "resources", std::filesystem::copy_options::recursive);
-        ::setenv("BALL_RESOURCES", (dataHome() / "resources").c_str(), 1);
+        m_resources.emplace(dataHome() / "resources");
     }
     void TearDown() override
     {
-        ::setenv("BALL_RESOURCES", m_shipped.c_str(), 1);
+        m_resources.reset();
         StartupMessageBoxTest::TearDown();
     }
-    std::filesystem::path layout(const char* form) const { return dataHome() / "resources/forms" / (std::string(form) + ".json"); }
+    std::filesystem::path layout(const char* form) const { return m_resources->folder() / "forms" / (std::string(form) + ".json"); }
 
 private:
-    std::string m_shipped;
+    std::optional<ResourcesCopy> m_resources;
 };
 
 // The layout's control `name` under another name.
