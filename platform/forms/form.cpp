@@ -11,8 +11,8 @@
 #include "platform/window/twips.h"
 #include "platform/window/virtual_keys.h"
 #include <cstdlib>
-#include <iterator>
 #include <cxxabi.h>
+#include <iterator>
 #include <utility>
 
 namespace plat::forms {
