@@ -1,13 +1,9 @@
 // The scoreboard program: the start-up screen, then the scoreboard.
 #include "scoreboard/ball_program.h"
-#include "scoreboard/stored_layouts.h"
 
 #include "dialogs/open_dialog.h"
 
 #include "platform/backend/platform.h"
-#include "platform/forms/layout_error.h"
-#include "platform/forms/display_screen.h"
-#include "platform/forms/message_box.h"
 #include "platform/system/program_folder.h"
 #include "platform/window/end_signals.h"
 #include "platform/window/loop_stalled.h"
@@ -44,14 +40,6 @@ int main()
         if (!program.start())
             return program.refusedStartStatus();
         return platform->windows().run();
-    } catch (const plat::forms::LayoutError& error) {
-        // A layout the start-up check passed and a form still refused: say which, then end.
-        std::fprintf(stderr, "ball: %s\n", error.what());
-        if (boxesAnswered) {
-            plat::forms::DisplaySizedScreen displaySized;
-            plat::forms::msgBox(scoreboard::unreadableLayoutText(error), plat::forms::vbOKOnly | plat::forms::vbCritical, "系统提示");
-        }
-        return 1;
     } catch (const plat::win::LoopStalled& stalled) {
         // Headless, a box waits for an answer nobody can give.
         std::fprintf(stderr, "ball: %s\n", stalled.what());

@@ -22,9 +22,9 @@ bool registerControls()
 
 } // namespace
 
-BallProgram::BallProgram(StartupServices services)
+BallProgram::BallProgram(StartupServices services, RefusedLayoutTold told)
     : m_controlsKnown(registerControls())
-    , m_message(services.message)
+    , m_refusalBox(told == RefusedLayoutTold::AlsoInABox ? services.message : nullptr)
     , m_main(services.dates)
     , m_startup(m_main, m_instanceLock, std::move(services))
 {
@@ -55,10 +55,12 @@ bool BallProgram::start()
 {
     if (std::optional<plat::forms::LayoutError> broken = firstUnusableLayout(setupDialogBindings()))
         return refuseLayout(*broken);
+    // What the check passed and the board's own load (which the start-up's runs) still refuses.
     try {
         m_startup.load();
+    } catch (const plat::forms::LayoutError& error) {
+        return refuseLayout(error);
     } catch (const plat::forms::ControlLookupError& error) {
-        // The board binds its controls at its own load, which the start-up's runs.
         return refuseLayout(lackingControl(m_main.name(), error));
     }
     if (m_startup.endsProgram()) {
@@ -73,8 +75,8 @@ bool BallProgram::refuseLayout(const plat::forms::LayoutError& broken)
 {
     m_layoutUnusable = true;
     std::fprintf(stderr, "ball: %s\n", broken.what());
-    if (m_message)
-        m_message(unreadableLayoutText(broken), "系统提示", StartupMessageIcon::Stop);
+    if (m_refusalBox)
+        m_refusalBox(unreadableLayoutText(broken), "系统提示", StartupMessageIcon::Stop);
     return false;
 }
 

@@ -8,16 +8,22 @@
 
 namespace scoreboard {
 
+// How the program tells a stored layout it refuses: on standard error, and in a message box too
+// where the services show boxes; or on standard error alone (ball-drive, whose script would
+// otherwise run its steps against that box).
+enum class RefusedLayoutTold { AlsoInABox, OnStandardErrorOnly };
+
 // The forms of the program `ball` and what lives as long as the program: the single-instance lock.
 class BallProgram {
 public:
-    explicit BallProgram(StartupServices services);
+    explicit BallProgram(StartupServices services, RefusedLayoutTold told = RefusedLayoutTold::AlsoInABox);
     ~BallProgram();
 
     // Loads the start-up screen and shows it. False when its load ended the program, or when a
-    // stored form layout cannot be read or lacks a control the code binds (told in a message box
-    // naming the file); nothing else is shown then and the program should end without running
-    // its loop.
+    // stored form layout cannot be read or lacks a control the code binds (told naming the file, as
+    // RefusedLayoutTold says: the check of every layout refuses it before anything is shown or
+    // written, or else the board's own load); nothing else is shown then and the program should end
+    // without running its loop.
     bool start();
     // The status the program ends with after start() refused: a failure (1) for an unreadable
     // layout and for a data folder it cannot hold (no lock file can be made there); a second
@@ -39,7 +45,8 @@ private:
     bool refuseLayout(const plat::forms::LayoutError& broken);
 
     bool m_controlsKnown;
-    std::function<void(std::string_view, std::string_view, StartupMessageIcon)> m_message;
+    // The box that tells a refused layout; none where it is told on standard error alone.
+    std::function<void(std::string_view, std::string_view, StartupMessageIcon)> m_refusalBox;
     bool m_layoutUnusable = false;
     std::optional<plat::sys::SingleInstanceLock> m_instanceLock;
     MainForm m_main;

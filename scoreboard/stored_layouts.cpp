@@ -1,4 +1,5 @@
 #include "scoreboard/stored_layouts.h"
+#include "scoreboard/board_bindings.h"
 
 #include "platform/forms/form.h"
 #include "platform/forms/form_layout.h"
@@ -48,8 +49,10 @@ std::optional<plat::forms::LayoutError> refusedByItsBindings(const FormBindings&
 
 } // namespace
 
-std::optional<plat::forms::LayoutError> firstUnusableLayout(const std::vector<FormBindings>& bindings)
+std::optional<plat::forms::LayoutError> firstUnusableLayout(const std::vector<FormBindings>& dialogBindings)
 {
+    std::vector<FormBindings> bindings{boardBindings()};
+    bindings.insert(bindings.end(), dialogBindings.begin(), dialogBindings.end());
     // Each layout is read once: those of forms with bindings by their loads.
     for (const char* form : kForms) {
         const bool bound = std::any_of(bindings.begin(), bindings.end(), [&](const FormBindings& b) { return b.form == form; });

@@ -3,6 +3,8 @@
 # alone at the end. A build folder's own measured times (Testing/Temporary/CTestCostData.txt)
 # take their place once it has run its tests. scripts/test_costs.sh writes this file anew.
 set(SCOREBOARD_TEST_COSTS
+  RefusedBoardLayoutTest.OnTheScreenEveryRefusedLayoutEndsBallWithOneAfterItsBox 30.0
+  BoardBindingsTest.TheStartUpCheckRefusesExactlyWhatTheBoardsOwnLoadRefuses 15.0
   EndSignalsDriveTest.EachEndSignalEndsTheBoard10SecondsLaterThoughItsDiskStoppedAnswering 34.4
   EndSignalsTest.AProcessHeldUpInTheSystemIsEndedAfterTheSignal 20.3
   DamagedFilesDriveTest.MatchSettings 17.7
@@ -60,6 +62,7 @@ set(SCOREBOARD_TEST_COSTS
   MediaPlayerTest.PauseHoldsThePositionAndPlayResumes 3.1
   RenamedControlTest.BindingAtLoadThrowsNamingTheFormAndTheControl 3.1
   EndSignalsDriveTest.AWriteTheSystemRefusesIsToldAndKeepsTheFile 2.9
+  RefusedBoardLayoutTest.EveryLayoutTheBoardRefusesEndsTheDriverAndTheBoardWithOneBeforeAnything 3.0
   MatchClockDriveTest.StartAtSixtyOneSeconds 2.9
   InstalledProgramTest.ComesUpWithTheTreesOutOfReachAndKeepsItsDataInTheUsersDataHome 2.7
   MediaPlayerTest.PlaysAnMp3ToItsEnd 2.6

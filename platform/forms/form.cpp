@@ -12,6 +12,7 @@
 #include "platform/window/virtual_keys.h"
 #include <cstdlib>
 #include <cxxabi.h>
+#include <iterator>
 #include <utility>
 
 namespace plat::forms {
@@ -41,6 +42,7 @@ Form::~Form()
         sys().removeMessageFilter(m_filterId);
     }
     m_owned.clear();
+    m_leftByFailedLoads.clear();
 }
 
 bool Form::sameName(std::string_view a, std::string_view b)
@@ -71,7 +73,7 @@ void Form::load()
     try {
         createControls(layout.controls, nullptr);
     } catch (...) {
-        destroyEverything();
+        destroyEverything(ControlObjects::StayWithTheForm);
         throw;
     }
     m_toolTip = std::make_unique<ToolTip>(*this);
@@ -82,7 +84,7 @@ void Form::load()
         onLoad();
     } catch (...) {
         // A load that cannot finish leaves nothing loaded, so the form can be loaded afresh.
-        destroyEverything();
+        destroyEverything(ControlObjects::StayWithTheForm);
         throw;
     }
 }
@@ -230,7 +232,7 @@ void Form::close()
         SendMessage(m_hwnd, WM_CLOSE, 0, 0);
 }
 
-void Form::destroyEverything()
+void Form::destroyEverything(ControlObjects objects)
 {
     m_unloading = true;
     if (m_filterId && WindowSystem::current())
@@ -245,9 +247,11 @@ void Form::destroyEverything()
         (*it)->unplace();
     m_order.clear();
     m_byWindow.clear();
-    // A control's event handler may be what is unloading the form: the objects go once the
-    // current message is done.
-    if (WindowSystem::current() && !m_owned.empty()) {
+    if (objects == ControlObjects::StayWithTheForm) {
+        std::move(m_owned.begin(), m_owned.end(), std::back_inserter(m_leftByFailedLoads));
+    } else if (WindowSystem::current() && !m_owned.empty()) {
+        // A control's event handler may be what is unloading the form: the objects go once the
+        // current message is done.
         auto graveyard = std::make_shared<std::vector<std::unique_ptr<Control>>>(std::move(m_owned));
         sys().postTask([graveyard] { graveyard->clear(); });
     }

@@ -37,6 +37,9 @@ public:
 // of the stored layout in order, each reading its stored properties, then runs onLoad().
 // unload() asks onQueryUnload and onUnload, either of which may refuse, and then destroys
 // the window and every control; the form can be loaded again afterwards.
+// A load that fails runs no onUnload, so the form's code never lets go of what its onLoad kept
+// (a part holding one of its timers, say): the controls of a failed load lose their windows at
+// once, but their objects stay as long as the form does, and go with it after its own members.
 class ToolTip;
 
 class Form {
@@ -55,7 +58,8 @@ public:
 
     // --- life cycle ---
     // Throws LayoutError when the stored layout is missing or broken; what onLoad throws (such as
-    // ControlLookupError for a control the layout lacks) passes on. Nothing stays loaded then.
+    // ControlLookupError for a control the layout lacks) passes on. Nothing stays loaded then, and
+    // the form may be kept, loaded again or dropped, whatever its onLoad kept.
     void load();
     bool isLoaded() const { return m_hwnd != 0; }
     // Modal: runs a nested loop until the form is hidden or unloaded.
@@ -206,7 +210,9 @@ private:
 
     void createWindow();
     void createControls(const std::vector<ControlLayout>& entries, Control* container);
-    void destroyEverything();
+    // What becomes of the control objects once their windows are gone.
+    enum class ControlObjects { GoAfterTheCurrentMessage, StayWithTheForm };
+    void destroyEverything(ControlObjects objects = ControlObjects::GoAfterTheCurrentMessage);
     void drawBackground();
     void placeOnScreen();
     bool filterMessage(win::MSG& msg);
@@ -222,6 +228,8 @@ private:
     bool m_leftDown = false;
 
     std::vector<std::unique_ptr<Control>> m_owned;
+    // The controls of failed loads, without their windows (see the class's notes).
+    std::vector<std::unique_ptr<Control>> m_leftByFailedLoads;
     std::vector<Control*> m_order;
     std::unordered_map<win::HWND, Control*> m_byWindow;
     std::unique_ptr<ToolTip> m_toolTip;

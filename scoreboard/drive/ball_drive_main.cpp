@@ -11,7 +11,6 @@
 #include "scoreboard/ball_program.h"
 #include "scoreboard/control_set.h"
 #include "scoreboard/setup_dialogs.h"
-#include "scoreboard/stored_layouts.h"
 #include "scoreboard/drive/drive_runner.h"
 #include "scoreboard/drive/drive_script.h"
 #include <charconv>
@@ -31,7 +30,8 @@ is "-"), one step a line, each when the program has nothing left to do; blank li
 starting with # are skipped. The exit status is 0 when the whole script ran, 2 when a step
 failed (its line and what went wrong on standard error) or the script ended while a message
 box or dialog still waited for an answer, and 1 when the program refused a stored form layout
-that cannot be read or lacks a control it needs (named on standard error; no step runs).
+that cannot be read (a property of the wrong kind or an unknown class among the causes) or lacks a
+control it needs (named on standard error; no step runs).
 
 options:
   --home DIR      the program folder for the data (as BALL_HOME)
@@ -156,8 +156,7 @@ int main(int argc, char** argv)
 
     // A stored layout the board refuses leaves it nothing to drive: the refusal is told on standard
     // error alone, as the headless board tells it, and no step of the script runs against its box.
-    const bool layoutsUsable = !scoreboard::firstUnusableLayout(scoreboard::setupDialogBindings());
-    scoreboard::BallProgram program(scoreboard::systemStartupServices(layoutsUsable));
+    scoreboard::BallProgram program(scoreboard::systemStartupServices(), scoreboard::RefusedLayoutTold::OnStandardErrorOnly);
     try {
         if (!program.start()) {
             if (program.layoutUnusable())

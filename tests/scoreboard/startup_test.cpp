@@ -1,4 +1,5 @@
 #include "startup_fixture.h"
+#include "resources_copy.h"
 
 #include "platform/system/single_instance.h"
 #include "scoreboard/option_file.h"
@@ -430,21 +431,17 @@ protected:
     void SetUp() override
     {
         StartupMessageBoxTest::SetUp();
-        const char* shipped = std::getenv("BALL_RESOURCES");
-        ASSERT_NE(shipped, nullptr);
-        m_shipped = shipped;
-        std::filesystem::copy(m_shipped, dataHome() / "resources", std::filesystem::copy_options::recursive);
-        ::setenv("BALL_RESOURCES", (dataHome() / "resources").c_str(), 1);
+        m_resources.emplace(dataHome() / "resources");
     }
     void TearDown() override
     {
-        ::setenv("BALL_RESOURCES", m_shipped.c_str(), 1);
+        m_resources.reset();
         StartupMessageBoxTest::TearDown();
     }
-    std::filesystem::path layout(const char* form) const { return dataHome() / "resources/forms" / (std::string(form) + ".json"); }
+    std::filesystem::path layout(const char* form) const { return m_resources->folder() / "forms" / (std::string(form) + ".json"); }
 
 private:
-    std::string m_shipped;
+    std::optional<ResourcesCopy> m_resources;
 };
 
 // The layout's control `name` under another name.
@@ -463,16 +460,14 @@ TEST_F(BrokenLayoutStartTest, ALayoutThatCannotBeReadEndsTheProgramWithABoxNamin
         const char* form;
         std::function<void(const std::filesystem::path&)> spoil;
         const char* problem; // what the box says is wrong, or nothing to check
-        bool writesNothing = true;
     };
     const Case cases[] = {
         {"m3", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }, ""},
         {"main", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << "not a layout"; }, ""},
         {"m6", [](const std::filesystem::path& file) { std::filesystem::remove(file); }, ""},
-        // Layouts that read, without a control the code binds: a dialog's, and the board's own, which
-        // its load binds after the start-up has prepared the data folder.
+        // Layouts that read, without a control the code binds: a dialog's, and the board's own.
         {"m3", renaming("Combo1"), "form m3 has no control \"Combo1\""},
-        {"main", renaming("balltime"), "form main has no control \"balltime\"", false},
+        {"main", renaming("balltime"), "form main has no control \"balltime\""},
     };
     for (const Case& c : cases) {
         const std::string kept = readBytes(layout(c.form));
@@ -486,7 +481,7 @@ TEST_F(BrokenLayoutStartTest, ALayoutThatCannotBeReadEndsTheProgramWithABoxNamin
         EXPECT_EQ(program->refusedStartStatus(), 1) << c.form;
         EXPECT_EQ(seenBoxes[0].title, "系统提示");
         EXPECT_EQ(seenBoxes[0].icon, plat::forms::MessageIcon::Stop);
-        EXPECT_EQ(tree().empty(), c.writesNothing) << c.form;
+        EXPECT_TRUE(tree().empty()) << c.form << ": nothing is written";
         EXPECT_FALSE(f1().isLoaded());
         program.reset();
         writeBytes(layout(c.form), kept);
