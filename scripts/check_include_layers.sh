@@ -206,8 +206,8 @@ for layer in $layers; do
 done
 [ -n "$present" ] || { echo "every include keeps to its layer"; exit 0; }
 
-# shellcheck disable=SC2086 # the folders are words on purpose
 dirs=$(include_dirs)
+# shellcheck disable=SC2086 # the folders are words on purpose
 find $present -type f | INCLUDE_DIRS=$dirs awk \
     -v layers="$layers" \
     -v platform_order="$platform_order" -v controls_order="$controls_order" '
