@@ -8,6 +8,7 @@
 #include "platform/forms/layout_error.h"
 #include "platform/forms/display_screen.h"
 #include "platform/forms/message_box.h"
+#include "platform/system/no_arguments.h"
 #include "platform/system/program_folder.h"
 #include "platform/window/end_signals.h"
 #include "platform/window/loop_stalled.h"
@@ -15,8 +16,10 @@
 
 #include <cstdio>
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const std::optional<int> refused = plat::sys::refuseArguments(argc, argv, "ball"))
+        return *refused;
     scoreboard::registerProgramControls();
     scoreboard::setSetupDialogOpener(dialogs::openDialog);
     scoreboard::setSetupDialogBindings(dialogs::dialogBindings());
