@@ -76,7 +76,7 @@ TEST_F(EndSignalsDriveTest, EachEndSignalOnTheStartUpScreenClosesTheProgramAndWr
 class HangingFolder {
 public:
     explicit HangingFolder(const fs::path& root)
-        : m_root((fs::create_directories(root / "backing"), fs::create_directories(root / "disk"), root))
+        : m_root(withItsFolders(root))
         , m_mount({ "/usr/bin/python3", script().string(), backing().string(), mountPoint().string(), stoppedMark().string() },
               mountPoint())
     {
@@ -102,6 +102,12 @@ private:
     static fs::path script()
     {
         return test_support::sourceTree() / "tests/scoreboard/drive/hanging_folder.py";
+    }
+    static const fs::path& withItsFolders(const fs::path& root)
+    {
+        fs::create_directories(root / "backing");
+        fs::create_directories(root / "disk");
+        return root;
     }
     fs::path stoppedMark() const { return m_root / "stopped"; }
 
