@@ -26,6 +26,22 @@ std::vector<std::string> mountsIn(const fs::path& folder)
     return found;
 }
 
+// Whether the test runs its board on its folder: a child process of it named ball or ball-drive.
+// By then the test itself waits on the board, not on the folder.
+bool runsItsBoard(pid_t test)
+{
+    const std::string task = "/proc/" + std::to_string(test) + "/task/" + std::to_string(test) + "/children";
+    std::ifstream children(task);
+    for (pid_t child = 0; children >> child;) {
+        std::ifstream comm("/proc/" + std::to_string(child) + "/comm");
+        std::string name;
+        comm >> name;
+        if (name == "ball" || name == "ball-drive")
+            return true;
+    }
+    return false;
+}
+
 // Whether the process is stopped (its state in /proc/PID/stat, after the name in brackets).
 bool isStopped(pid_t pid)
 {
@@ -40,7 +56,7 @@ using MountWithTheTest = BuiltProgramTest;
 TEST_F(MountWithTheTest, AFolderMountedByATestGoesWithTheTestHoweverItIsEnded)
 {
     const char* const kHangingFolderTest = "EndSignalsDriveTest.EachEndSignalEndsTheBoard10SecondsLaterThoughItsDiskStoppedAnswering";
-    const char* const kFailingFolderTest = "UnreadableFilesDriveTest.FilesWhoseReadsFailAreLeftAsTheyAre";
+    const char* const kFailingFolderTest = "SignalOnTheScreenTest.TheWindowGoesAtTheEndThoughTheDataDiskStoppedAnswering";
     const struct {
         const char* what;
         const char* test;
@@ -55,6 +71,7 @@ TEST_F(MountWithTheTest, AFolderMountedByATestGoesWithTheTestHoweverItIsEnded)
         {"SIGTERM to the test, the failing folder", kFailingFolderTest, false, SIGTERM},
     };
     const fs::path self = fs::read_symlink("/proc/self/exe");
+    std::string skipped;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // The test's own temporary folder, in which it makes its folders and mounts.
@@ -63,12 +80,13 @@ TEST_F(MountWithTheTest, AFolderMountedByATestGoesWithTheTestHoweverItIsEnded)
         StartedProgram test({ self.string(), std::string("--gtest_filter=") + c.test }, delivery::Environment().set("TMPDIR", folder.string()),
             [] { ::setpgid(0, 0); });
         ASSERT_TRUE(test.started());
-        ASSERT_TRUE(test_support::eventually("the test's folder mounted", [&] { return !mountsIn(folder).empty() || !test.running(); }));
-        if (mountsIn(folder).empty()) {
+        ASSERT_TRUE(test_support::eventually("the test's board on its mounted folder",
+            [&] { return (!mountsIn(folder).empty() && runsItsBoard(test.pid())) || !test.running(); }));
+        if (!test.running()) {
             const ProgramRun run = test.waitFor(test_support::kGenerousDeadline);
-            if (run.out.find("[  SKIPPED ]") != std::string::npos)
-                GTEST_SKIP() << "the test mounts nothing here:\n" << run.out;
-            FAIL() << "the test mounted no folder:\n" << run.out << run.err;
+            ASSERT_NE(run.out.find("[  SKIPPED ]"), std::string::npos) << "the test ended before its signal:\n" << run.out << run.err;
+            skipped += std::string(c.what) + ": the test mounts nothing here:\n" + run.out;
+            continue;
         }
         // Held still with its folder mounted, then ended: the signal takes it as it resumes.
         test.sendSignal(SIGSTOP);
@@ -84,6 +102,8 @@ TEST_F(MountWithTheTest, AFolderMountedByATestGoesWithTheTestHoweverItIsEnded)
         for (const std::string& left : mountsIn(folder))
             delivery::runToEnd({ "/usr/bin/fusermount", "-u", "-z", left });
     }
+    if (!skipped.empty())
+        GTEST_SKIP() << skipped;
 }
 
 } // namespace
