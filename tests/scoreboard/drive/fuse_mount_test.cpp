@@ -78,7 +78,13 @@ TEST_F(MountWithTheTest, AFolderMountedByATestGoesWithTheTestHoweverItIsEnded)
         const fs::path folder = scratch("tmp-" + std::to_string(&c - cases));
         fs::create_directories(folder);
         StartedProgram test({ self.string(), std::string("--gtest_filter=") + c.test }, delivery::Environment().set("TMPDIR", folder.string()),
-            [] { ::setpgid(0, 0); });
+            [] {
+                // A process group of its own, as a terminal gives a command, where the signals end
+                // it (a test run in the background of a shell would ignore SIGINT).
+                ::setpgid(0, 0);
+                ::signal(SIGINT, SIG_DFL);
+                ::signal(SIGTERM, SIG_DFL);
+            });
         ASSERT_TRUE(test.started());
         ASSERT_TRUE(test_support::eventually("the test's board on its mounted folder",
             [&] { return (!mountsIn(folder).empty() && runsItsBoard(test.pid())) || !test.running(); }));
