@@ -2,12 +2,15 @@
 #include "launcher/launcher_program.h"
 
 #include "platform/backend/platform.h"
+#include "platform/system/no_arguments.h"
 #include "platform/system/program_folder.h"
 
 #include <cstdio>
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const std::optional<int> refused = plat::sys::refuseArguments(argc, argv, "main"))
+        return *refused;
     plat::backend::PlatformOptions options;
     options.programName = "main";
     options.fullscreen = false;

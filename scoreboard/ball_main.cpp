@@ -4,6 +4,7 @@
 #include "dialogs/open_dialog.h"
 
 #include "platform/backend/platform.h"
+#include "platform/system/no_arguments.h"
 #include "platform/system/program_folder.h"
 #include "platform/window/end_signals.h"
 #include "platform/window/loop_stalled.h"
@@ -11,8 +12,10 @@
 
 #include <cstdio>
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const std::optional<int> refused = plat::sys::refuseArguments(argc, argv, "ball"))
+        return *refused;
     scoreboard::registerProgramControls();
     scoreboard::setSetupDialogOpener(dialogs::openDialog);
     scoreboard::setSetupDialogBindings(dialogs::dialogBindings());

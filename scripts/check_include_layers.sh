@@ -35,17 +35,169 @@ cd "$root" || exit 2
 
 # The include directories of the build (-I, not the third-party -isystem ones) that lie in the
 # source folder, relative to it, "." for the folder itself; one a line, in the order first met.
+# Each entry's "command" is a JSON string holding a shell command line (or its "arguments" are
+# the words already): its escapes are undone, then its words are taken as sh takes them, quotes
+# and backslashes included, so that a folder with blanks, quotes or other signs in its name reads
+# whole. A relative folder is taken from the entry's "directory". The awk reads bytes (LC_ALL=C)
+# and takes the paths from the environment, where no escape of theirs is undone.
 include_dirs() {
     if [ -z "$commands" ] || [ ! -r "$commands" ]; then
         echo .
         return
     fi
-    grep -oE '(^|[ "])-I ?[^ "]+' "$commands" | sed -E 's/^[ "]?-I ?//' |
-        awk -v logical="$(pwd)" -v physical="$(pwd -P)" '
-            $0 == logical || $0 == physical { $0 = "." }
-            index($0, logical "/") == 1 { $0 = substr($0, length(logical) + 2) }
-            index($0, physical "/") == 1 { $0 = substr($0, length(physical) + 2) }
-            $0 !~ /^\// && !seen[$0]++'
+    SOURCE_LOGICAL=$(pwd) SOURCE_PHYSICAL=$(pwd -P) LC_ALL=C awk '
+        BEGIN { logical = ENVIRON["SOURCE_LOGICAL"]; physical = ENVIRON["SOURCE_PHYSICAL"] }
+
+        # The JSON text as a stream of strings and punctuation (a string never spans lines).
+        {
+            rest = $0
+            while (match(rest, /"([^"\\]|\\.)*"|[][{}:,]/)) {
+                token = substr(rest, RSTART, RLENGTH)
+                rest = substr(rest, RSTART + RLENGTH)
+                if (token ~ /^"/)
+                    take_string(json_text(substr(token, 2, length(token) - 2)))
+                else
+                    take_sign(token)
+            }
+        }
+
+        function take_string(text) {
+            if (in_arguments) argument[++argument_count] = text
+            else if (awaiting_value) {
+                if (key == "command") command = text
+                else if (key == "directory") directory = text
+                awaiting_value = 0
+            } else last_string = text
+        }
+
+        function take_sign(sign) {
+            if (sign == ":") { key = last_string; awaiting_value = 1 }
+            else if (sign == "[") {
+                if (awaiting_value && key == "arguments") { in_arguments = 1; argument_count = 0 }
+                awaiting_value = 0
+            } else if (sign == "]") in_arguments = 0
+            else if (sign == ",") awaiting_value = 0
+            else if (sign == "{") { command = ""; directory = ""; argument_count = 0 }
+            else if (sign == "}") entry_done()
+        }
+
+        function entry_done(    count, i, folder) {
+            if (argument_count > 0) {
+                count = argument_count
+                for (i = 1; i <= count; i++) word[i] = argument[i]
+            } else count = shell_words(command, word)
+            for (i = 1; i <= count; i++) {
+                if (word[i] == "-I" && i < count) folder = word[++i]
+                else if (substr(word[i], 1, 2) == "-I" && word[i] != "-I") folder = substr(word[i], 3)
+                else continue
+                if (folder !~ /^\// && directory != "") folder = directory "/" folder
+                note(tidy(folder))
+            }
+            argument_count = 0
+        }
+
+        function note(folder) {
+            if (folder == logical || folder == physical) folder = "."
+            else if (index(folder, logical "/") == 1) folder = substr(folder, length(logical) + 2)
+            else if (index(folder, physical "/") == 1) folder = substr(folder, length(physical) + 2)
+            if (folder !~ /^\// && !seen[folder]++) print folder
+        }
+
+        # An absolute path without its empty, "." and ".." steps.
+        function tidy(path,    parts, count, i, kept, step, result) {
+            if (path !~ /^\//) return path
+            count = split(path, parts, "/")
+            kept = 0
+            for (i = 1; i <= count; i++) {
+                if (parts[i] == "" || parts[i] == ".") continue
+                if (parts[i] == "..") { if (kept > 0) kept--; continue }
+                step[++kept] = parts[i]
+            }
+            result = ""
+            for (i = 1; i <= kept; i++) result = result "/" step[i]
+            return result == "" ? "/" : result
+        }
+
+        # The text of a JSON string: its escapes undone, \uXXXX as UTF-8.
+        function json_text(s,    out, i, c, code, low) {
+            out = ""
+            while ((i = index(s, "\\")) > 0) {
+                out = out substr(s, 1, i - 1)
+                c = substr(s, i + 1, 1)
+                s = substr(s, i + 2)
+                if (c == "u") {
+                    code = hex(substr(s, 1, 4))
+                    s = substr(s, 5)
+                    if (code >= 55296 && code < 56320 && substr(s, 1, 2) == "\\u") {
+                        low = hex(substr(s, 3, 4))
+                        if (low >= 56320 && low < 57344) {
+                            code = 65536 + (code - 55296) * 1024 + (low - 56320)
+                            s = substr(s, 7)
+                        }
+                    }
+                    out = out utf8(code)
+                } else
+                    out = out (c == "n" ? "\n" : c == "t" ? "\t" : c == "r" ? "\r" : c == "b" ? "\b" : c == "f" ? "\f" : c)
+            }
+            return out s
+        }
+
+        function hex(digits,    i, value) {
+            value = 0
+            for (i = 1; i <= length(digits); i++)
+                value = value * 16 + index("0123456789abcdef", tolower(substr(digits, i, 1))) - 1
+            return value
+        }
+
+        function utf8(code) {
+            if (code < 128) return sprintf("%c", code)
+            if (code < 2048) return sprintf("%c%c", 192 + int(code / 64), 128 + code % 64)
+            if (code < 65536)
+                return sprintf("%c%c%c", 224 + int(code / 4096), 128 + int(code / 64) % 64, 128 + code % 64)
+            return sprintf("%c%c%c%c", 240 + int(code / 262144), 128 + int(code / 4096) % 64, 128 + int(code / 64) % 64,
+                128 + code % 64)
+        }
+
+        # The words of a command line as sh takes them apart: blanks between words, quotes and
+        # backslashes taken away as they quote; nothing is expanded.
+        function shell_words(line, words,    count, piece, length_taken, in_word) {
+            count = 0
+            in_word = 0
+            piece = ""
+            while (line != "") {
+                if (match(line, /^[ \t\n]+/)) {
+                    if (in_word) words[++count] = piece
+                    piece = ""
+                    in_word = 0
+                } else {
+                    if (match(line, /^\047[^\047]*\047/)) piece = piece substr(line, 2, RLENGTH - 2)
+                    else if (match(line, /^"([^"\\]|\\.)*"/)) piece = piece double_quoted(substr(line, 2, RLENGTH - 2))
+                    else if (match(line, /^\\./)) piece = piece (substr(line, 2, 1) == "\n" ? "" : substr(line, 2, 1))
+                    else if (match(line, /^[^ \t\n\047"\\]+/)) piece = piece substr(line, 1, RLENGTH)
+                    else {
+                        # A quote left open, a backslash at the end: taken as it reads.
+                        piece = piece substr(line, 1, 1)
+                        RLENGTH = 1
+                    }
+                    in_word = 1
+                }
+                line = substr(line, RLENGTH + 1)
+            }
+            if (in_word) words[++count] = piece
+            return count
+        }
+
+        # Between double quotes a backslash quotes only $ ` " \ and the line end.
+        function double_quoted(s,    out, i, c) {
+            out = ""
+            while ((i = index(s, "\\")) > 0) {
+                out = out substr(s, 1, i - 1)
+                c = substr(s, i + 1, 1)
+                if (c != "\n") out = out (c ~ /[$`"\\]/ ? c : "\\" c)
+                s = substr(s, i + 2)
+            }
+            return out s
+        }' <"$commands"
 }
 
 present=""
@@ -54,12 +206,13 @@ for layer in $layers; do
 done
 [ -n "$present" ] || { echo "every include keeps to its layer"; exit 0; }
 
+dirs=$(include_dirs)
 # shellcheck disable=SC2086 # the folders are words on purpose
-find $present -type f | awk \
-    -v dirs="$(include_dirs)" -v layers="$layers" \
+find $present -type f | INCLUDE_DIRS=$dirs awk \
+    -v layers="$layers" \
     -v platform_order="$platform_order" -v controls_order="$controls_order" '
 BEGIN {
-    include_count = split(dirs, include_dir, "\n")
+    include_count = split(ENVIRON["INCLUDE_DIRS"], include_dir, "\n")
     split(layers, top_list, " ")
     for (i in top_list) layered[top_list[i]] = 1
     count = split(platform_order, subs, " ")

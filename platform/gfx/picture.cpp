@@ -1,13 +1,19 @@
 #include "platform/gfx/picture.h"
 #include "platform/gfx/picture_header.h"
 #include "platform/gfx/png_rows.h"
+#include "platform/system/file_replace.h"
 #include "platform/system/file_system.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plat::gfx {
 
@@ -72,6 +78,67 @@ SDL_Surface* decodeStill(SDL_RWops* rw, PictureHeader::Format format)
         return IMG_LoadBMP_RW(rw);
     }
     return nullptr;
+}
+
+// An SDL stream that appends what is written to `bytes`; closing it frees it.
+SDL_RWops* appendingStream(std::string& bytes)
+{
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream)
+        return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) { return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const Sint64 end = Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+        // Only where it stands, at its end: what is written is never gone back over.
+        return offset == 0 && whence != RW_SEEK_SET ? end : -1;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+// The bytes of a PNG file of the surface, made in memory.
+std::optional<std::string> encodePng(const Surface& surface, std::string& error)
+{
+    if (surface.isEmpty()) {
+        error = "the picture is empty";
+        return std::nullopt;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(surface.pixels().data()),
+        surface.width(), surface.height(), 32, surface.width() * 4, kFormat);
+    if (!s) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    std::string bytes;
+    SDL_RWops* stream = appendingStream(bytes);
+    const bool encoded = stream && IMG_SavePNG_RW(s, stream, 1) == 0;
+    SDL_FreeSurface(s);
+    if (!encoded) {
+        error = IMG_GetError();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Writes into what stands at `path` (a pipe, a device) as it is.
+bool writeInto(const std::string& path, const std::function<bool(sys::TextWriter&)>& write)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    sys::TextWriter writer = sys::TextWriter::adopt(fd);
+    const bool written = write(writer);
+    return writer.close() && written;
 }
 
 } // namespace
@@ -174,17 +241,25 @@ Picture Picture::fromFile(const std::string& path)
     return p;
 }
 
+bool savePng(const Surface& surface, const std::string& path, std::string& error)
+{
+    const std::optional<std::string> bytes = encodePng(surface, error);
+    if (!bytes)
+        return false;
+    struct stat target {};
+    const bool stream = ::stat(path.c_str(), &target) == 0 && (S_ISFIFO(target.st_mode) || S_ISCHR(target.st_mode));
+    errno = 0;
+    const auto write = [&bytes](sys::TextWriter& writer) { return writer.writeBytes(*bytes); };
+    if (stream ? writeInto(path, write) : sys::replaceFile(path, write))
+        return true;
+    error = errno ? std::strerror(errno) : "it could not be put in place";
+    return false;
+}
+
 bool savePng(const Surface& surface, const std::string& path)
 {
-    if (surface.isEmpty())
-        return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(surface.pixels().data()),
-        surface.width(), surface.height(), 32, surface.width() * 4, kFormat);
-    if (!s)
-        return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
+    std::string error;
+    return savePng(surface, path, error);
 }
 
 } // namespace plat::gfx

@@ -55,7 +55,13 @@ struct Picture::File {
     static std::optional<File> read(const std::string& path, std::string& error);
 };
 
-// Writes a surface as a PNG file (with its alpha). Returns false on failure.
+// Writes a surface as a PNG file (with its alpha), whole or not at all: the picture is made in
+// memory, then written as every file of the program is (plat::sys::replaceFile), into a temporary
+// file beside `path` renamed over it once whole, so that a full disk leaves the file that was
+// there as it was. A pipe or a character device at `path` (a reader's pipe, /dev/null) takes the
+// bytes as they come, there being no file to keep. False when it was not written whole, `error`
+// saying why ("No space left on device").
+bool savePng(const Surface& surface, const std::string& path, std::string& error);
 bool savePng(const Surface& surface, const std::string& path);
 
 } // namespace plat::gfx

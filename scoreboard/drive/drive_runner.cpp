@@ -281,8 +281,9 @@ bool DriveRunner::run(const Step& step)
         const std::filesystem::path folder = file.parent_path();
         if (!folder.empty() && !std::filesystem::is_directory(folder, error))
             return fail(step, "shot cannot write \"" + step.text + "\": there is no folder \"" + folder.string() + "\"");
-        if (!plat::gfx::savePng(m_windows.screen(), step.text))
-            return fail(step, "cannot write \"" + step.text + "\"");
+        std::string why;
+        if (!plat::gfx::savePng(m_windows.screen(), step.text, why))
+            return fail(step, "shot cannot write \"" + step.text + "\": " + why);
         return true;
     }
     }

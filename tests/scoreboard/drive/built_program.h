@@ -82,6 +82,7 @@ public:
     StartedProgram& operator=(const StartedProgram&) = delete;
 
     bool started() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
     void sendSignal(int signal) const
     {
         if (m_pid > 0 && !m_run.ended)

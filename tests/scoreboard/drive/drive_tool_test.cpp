@@ -87,5 +87,66 @@ TEST_F(DriveToolTest, AShotIntoAFolderOrAFolderThatIsNotThereIsAClearError)
     EXPECT_TRUE(fs::is_regular_file(scratch("pictures/board.png")));
 }
 
+// A shot that cannot be written whole fails with the reason, and the file that was there stays
+// as it was: on a full disk (a small file system of its own, in a mount namespace of the test's
+// own; skipped where the machine allows none) with no room, or room for a part of the picture.
+// With room for it, the picture replaces the old file whole and nothing else is left beside it.
+TEST_F(DriveToolTest, AShotThatCannotBeWrittenWholeFailsAndLeavesTheOldFile)
+{
+    const std::string script = R"sh(
+        mount -t tmpfs -o size=1m tmpfs "$SHOTS" || exit 77
+        printf 'the old picture' > "$SHOTS/board.png"
+        head -c 2000000 /dev/zero > "$SHOTS/fill" 2>/dev/null
+        truncate -s "-$ROOM" "$SHOTS/fill"
+        "$0" "$1"; status=$?
+        ls -A "$SHOTS" | tr '\n' ' '; echo
+        if [ "$(cat "$SHOTS/board.png")" = 'the old picture' ]; then echo 'the old picture'
+        elif tail -c 12 "$SHOTS/board.png" | grep -q IEND; then echo 'a whole picture'
+        else echo 'a cut picture'; fi
+        exit $status
+    )sh";
+    if (!fs::exists("/usr/bin/unshare"))
+        GTEST_SKIP() << "no unshare here";
+    const fs::path shots = scratch("shots");
+    fs::create_directories(shots);
+    const std::string shot = (shots / "board.png").string();
+    const fs::path steps = scratch("shot-script.txt");
+    std::ofstream(steps, std::ios::binary) << "wait 100\nshot " << shot << "\n";
+    const struct {
+        const char* what;
+        int room; // bytes left free on the disk before the shot
+        int status;
+        std::string err, file;
+    } cases[] = {
+        {"no room at all", 0, 2, "line 2: shot cannot write \"" + shot + "\": No space left on device\n", "the old picture"},
+        {"room for a part of the picture", 8192, 2, "line 2: shot cannot write \"" + shot + "\": No space left on device\n",
+            "the old picture"},
+        {"room for the whole picture", 300000, 0, "", "a whole picture"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartedProgram program({"/usr/bin/unshare", "-r", "-m", "/bin/sh", "-c", script, ballDrive(), steps.string()},
+            environment().set("SHOTS", shots.string()).set("ROOM", std::to_string(c.room)));
+        ASSERT_TRUE(program.started());
+        const ProgramRun run = program.waitFor(std::chrono::minutes(1));
+        if (run.status == 77 || run.err.find("unshare:") != std::string::npos)
+            GTEST_SKIP() << "no mount namespace of its own here (the kernel gives none to a user inside a chroot, or where user "
+                            "namespaces are switched off): "
+                         << run.err;
+        ASSERT_TRUE(run.ended);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(lines(run.out), (std::vector<std::string>{"board.png fill ", c.file})) << "nothing but the shot and the filler";
+    }
+}
+
+// A device takes the picture as it comes: one that refuses it fails the shot with the reason.
+TEST_F(DriveToolTest, AShotIntoADeviceThatRefusesItFails)
+{
+    const ProgramRun run = drive("wait 100\nshot /dev/full\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "line 2: shot cannot write \"/dev/full\": No space left on device\n");
+}
+
 } // namespace
 } // namespace scoreboard::test

@@ -15,7 +15,6 @@
 #include <chrono>
 #include <memory>
 #include <sys/resource.h>
-#include <sys/vfs.h>
 
 namespace scoreboard::test {
 namespace {
@@ -77,37 +76,16 @@ TEST_F(EndSignalsDriveTest, EachEndSignalOnTheStartUpScreenClosesTheProgramAndWr
 class HangingFolder {
 public:
     explicit HangingFolder(const fs::path& root)
-        : m_root(root)
+        : m_root(withItsFolders(root))
+        , m_mount({ "/usr/bin/python3", script().string(), backing().string(), mountPoint().string(), stoppedMark().string() },
+              mountPoint())
     {
-        if (::access("/dev/fuse", R_OK | W_OK) != 0 || ::access("/usr/bin/fusermount", X_OK) != 0) {
-            m_why = "FUSE is needed: /dev/fuse and fusermount (scripts/setup.sh installs fuse)";
-            return;
-        }
-        if (delivery::runToEnd({ "/usr/bin/python3", "-c", "import fusepy" }) != 0) {
-            m_why = "python3-fusepy is needed (scripts/setup.sh installs it)";
-            return;
-        }
-        fs::create_directories(backing());
-        fs::create_directories(mountPoint());
-        m_server = std::make_unique<StartedProgram>(
-            std::vector<std::string> { "/usr/bin/python3", script().string(), backing().string(), mountPoint().string(), stoppedMark().string() },
-            delivery::Environment());
-        test_support::waitUntil([&] { return !m_server->running() || isMounted(); });
-        if (!isMounted())
-            m_why = "no FUSE folder can be mounted here: " + m_server->errorSoFar();
-    }
-    ~HangingFolder()
-    {
-        // The server first: its end lets every call that waits on the folder fail.
-        m_server.reset();
-        m_stopper.reset();
-        delivery::runToEnd({ "/usr/bin/fusermount", "-u", "-z", mountPoint().string() });
     }
     HangingFolder(const HangingFolder&) = delete;
     HangingFolder& operator=(const HangingFolder&) = delete;
 
-    bool mounted() const { return m_why.empty(); }
-    const std::string& why() const { return m_why; }
+    bool mounted() const { return m_mount.why().empty(); }
+    const std::string& why() const { return m_mount.why(); }
     fs::path mountPoint() const { return m_root / "disk"; }
     fs::path backing() const { return m_root / "backing"; }
 
@@ -125,17 +103,19 @@ private:
     {
         return test_support::sourceTree() / "tests/scoreboard/drive/hanging_folder.py";
     }
-    fs::path stoppedMark() const { return m_root / "stopped"; }
-    bool isMounted() const
+    static const fs::path& withItsFolders(const fs::path& root)
     {
-        constexpr long kFuseMagic = 0x65735546;
-        struct statfs info {};
-        return ::statfs(mountPoint().c_str(), &info) == 0 && info.f_type == kFuseMagic;
+        fs::create_directories(root / "backing");
+        fs::create_directories(root / "disk");
+        return root;
     }
+    fs::path stoppedMark() const { return m_root / "stopped"; }
 
     fs::path m_root;
-    std::string m_why;
-    std::unique_ptr<StartedProgram> m_server, m_stopper;
+    // Declared before the mount, so that it goes after it: the mount's end (its server's first)
+    // lets the call it waits on fail.
+    std::unique_ptr<StartedProgram> m_stopper;
+    FuseMount m_mount;
 };
 
 // The board's data disk stops answering while it runs: whatever it then does on its one thread

@@ -3,13 +3,9 @@
 // source folder mounted where the board's data folder is: one whose reads fail and whose writes
 // hang on demand (tests/support/failing_folder.py), one that ignores the case of names as FAT and
 // exFAT do (tests/support/case_blind_folder.py). Mounted as the user the tests run as, for that
-// user's programs.
-#include "built_program.h"
+// user's programs, and unmounted when the test ends, however it ends (fuse_mount.h).
+#include "fuse_mount.h"
 #include "tests/support/test_environment.h"
-#include "tests/support/wait_until.h"
-
-#include <sys/mount.h>
-#include <sys/stat.h>
 
 namespace scoreboard::test {
 
@@ -17,47 +13,17 @@ class PassthroughMount {
 public:
     // Mounts `source` at `mountPoint` (an empty folder) with the script of tests/support named.
     PassthroughMount(const std::string& script, const fs::path& source, const fs::path& mountPoint)
-        : m_mountPoint(mountPoint)
+        : m_mount({ "/usr/bin/python3", (test_support::sourceTree() / "tests/support" / script).string(), source.string(),
+                      mountPoint.string() },
+              mountPoint)
     {
-        if (!fs::exists("/dev/fuse")) {
-            m_unavailable = "there is no /dev/fuse here";
-            return;
-        }
-        const fs::path program = test_support::sourceTree() / "tests/support" / script;
-        m_mount.emplace(std::vector<std::string> { "/usr/bin/python3", program.string(), source.string(), mountPoint.string() },
-            delivery::Environment());
-        test_support::waitUntil([&] { return mounted() || !m_mount->running(); });
-        if (!mounted()) {
-            const ProgramRun run = m_mount->waitFor(std::chrono::seconds(5));
-            m_unavailable = run.status == 3 ? "python3-fusepy is not installed" : "the FUSE mount was refused: " + run.err;
-            m_mount.reset();
-        }
     }
-    ~PassthroughMount()
-    {
-        if (!m_mount)
-            return;
-        m_mount->sendSignal(SIGTERM);
-        m_mount->waitFor(std::chrono::seconds(20));
-        ::umount2(m_mountPoint.c_str(), MNT_DETACH);
-    }
-    PassthroughMount(const PassthroughMount&) = delete;
-    PassthroughMount& operator=(const PassthroughMount&) = delete;
 
     // Why there is no such folder here; empty when it is mounted.
-    const std::string& unavailable() const { return m_unavailable; }
+    const std::string& unavailable() const { return m_mount.why(); }
 
 private:
-    bool mounted() const
-    {
-        struct stat point {}, parent {};
-        return ::stat(m_mountPoint.c_str(), &point) == 0 && ::stat(m_mountPoint.parent_path().c_str(), &parent) == 0
-            && point.st_dev != parent.st_dev;
-    }
-
-    fs::path m_mountPoint;
-    std::string m_unavailable;
-    std::optional<StartedProgram> m_mount;
+    FuseMount m_mount;
 };
 
 // Its control folder is `source`'s sibling "control".
