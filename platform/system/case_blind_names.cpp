@@ -74,8 +74,13 @@ bool pathsOneEntry(const fs::path& a, const fs::path& b)
     std::error_code error;
     if (fs::equivalent(a, b, error))
         return true;
-    const fs::path x = fs::absolute(a, error).lexically_normal();
-    const fs::path y = fs::absolute(b, error).lexically_normal();
+    // Name by name as they are given: a ".." after a link is not where it reads.
+    const fs::path x = fs::absolute(a, error);
+    if (error)
+        return false;
+    const fs::path y = fs::absolute(b, error);
+    if (error)
+        return false;
     fs::path folder;
     auto i = x.begin(), j = y.begin();
     for (; i != x.end() && j != y.end(); ++i, ++j) {
