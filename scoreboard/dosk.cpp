@@ -3,7 +3,9 @@
 #include "platform/system/display_modes_service.h"
 #include "platform/system/display_switch_mark.h"
 #include "platform/system/screen_size_file.h"
+#include "platform/system/x_display_loss.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -33,15 +35,31 @@ std::optional<plat::sys::DisplaySize> readSavedDisplayMode()
     return plat::sys::readScreenSizeFile(plat::sys::screenSizeFilePath());
 }
 
-bool restoreSavedDisplayMode()
+DisplayReturn readDisplayReturn() { return { readSavedDisplayMode(), plat::sys::displaySwitchUnrestored() }; }
+
+bool restoreSavedDisplayMode(const DisplayReturn& known)
 {
-    const std::optional<plat::sys::DisplaySize> saved = readSavedDisplayMode();
+    std::optional<plat::sys::DisplaySize> saved = readSavedDisplayMode();
     if (!saved)
+        saved = known.size;
+    if (!saved) {
+        if (known.switched && !plat::sys::xDisplayLost())
+            std::fprintf(stderr,
+                "ball: the size to put the display back to could not be read from %s; switch it back by hand: "
+                "xrandr --output NAME --auto (NAME as xrandr lists it), or xrandr -s 0\n",
+                plat::sys::screenSizeFilePath().c_str());
         return false;
+    }
     SetDisplayMode(int16_t(saved->width), int16_t(saved->height));
-    // Back where the launcher found it: its switch no longer needs the size kept.
-    if (plat::sys::displayModes().screenSize() == *saved)
+    if (plat::sys::displayModes().screenSize() == *saved) {
+        // Back where the launcher found it: its switch no longer needs the size kept.
         plat::sys::clearDisplaySwitchMark();
+    } else if (!plat::sys::xDisplayLost()) {
+        std::fprintf(stderr,
+            "ball: the display could not be put back to %d x %d; switch it back by hand: xrandr -s %dx%d, "
+            "or xrandr --output NAME --auto (NAME as xrandr lists it)\n",
+            saved->width, saved->height, saved->width, saved->height);
+    }
     return true;
 }
 

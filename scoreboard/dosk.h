@@ -21,10 +21,21 @@ void SetDisplayMode(int16_t width, int16_t height);
 // nullopt when the file is missing or unreadable, or does not hold two sizes above 0.
 std::optional<plat::sys::DisplaySize> readSavedDisplayMode();
 
-// Puts the display back to the size of config.ini, and clears the launcher's mark of its switch
-// once the display stands at that size. A missing file, or one without a usable size, leaves the
-// display alone. True when a change was asked for.
-bool restoreSavedDisplayMode();
+// What the board knows at its start of the display it puts back at its end: the size config.ini
+// holds, and whether the launcher's switch is marked as not yet put back. Kept for an end that
+// finds the data folder gone (a USB stick pulled out).
+struct DisplayReturn {
+    std::optional<plat::sys::DisplaySize> size;
+    bool switched = false;
+};
+DisplayReturn readDisplayReturn();
+
+// Puts the display back to the size of config.ini, or, when the file cannot be read any more, to
+// the size `known` at the start; clears the launcher's mark of its switch once the display stands
+// at that size. Without a size the display is left alone. A display left switched (a size it does
+// not take, or a switch marked at the start with no size known) is told on standard error with the
+// way back by hand, unless the display itself is gone. True when a change was asked for.
+bool restoreSavedDisplayMode(const DisplayReturn& known = {});
 
 // A multiple selection taken apart: the folder, ending in a separator, and the chosen names.
 struct FileSelection {

@@ -21,6 +21,6 @@ bool exitCommand(ExitBoard& board)
     return true;
 }
 
-void restoreDisplayAtEnd() { (void)restoreSavedDisplayMode(); }
+void restoreDisplayAtEnd(const DisplayReturn& known) { (void)restoreSavedDisplayMode(known); }
 
 } // namespace scoreboard

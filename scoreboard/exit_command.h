@@ -1,4 +1,6 @@
 #pragma once
+#include "scoreboard/dosk.h"
+
 #include <string_view>
 
 namespace scoreboard {
@@ -28,7 +30,8 @@ bool exitAllowed(ExitBoard& board);
 bool exitCommand(ExitBoard& board);
 
 // What every normal end of the scoreboard does as `main` unloads: the display goes back to the
-// size the launcher saved in config.ini, when the file holds one.
-void restoreDisplayAtEnd();
+// size the launcher saved in config.ini, or to the one `known` at the board's start when the file
+// is gone with its folder.
+void restoreDisplayAtEnd(const DisplayReturn& known);
 
 } // namespace scoreboard

@@ -9,9 +9,9 @@
 #include "platform/forms/form.h"
 #include "platform/media/alpha_image.h"
 #include "platform/media/picture_store.h"
+#include "platform/system/case_blind_names.h"
 #include "platform/system/file_system.h"
 
-#include <system_error>
 #include <utility>
 
 namespace scoreboard {
@@ -36,10 +36,9 @@ bool showsAPicture(const std::string& path)
 
 bool replaceLogoFile(const std::filesystem::path& chosen, const std::filesystem::path& logo)
 {
-    std::error_code error;
     if (!plat::sys::fileExists(chosen) || !showsAPicture(chosen.string()))
         return false;
-    if (std::filesystem::equivalent(chosen, logo, error))
+    if (plat::sys::pathsOneEntry(chosen, logo))
         return true;
     const std::filesystem::path folder = logo.parent_path();
     if (!folder.empty() && !plat::sys::folderExists(folder))

@@ -90,6 +90,7 @@ void MainForm::onLoad()
     m_wplay.setEnableContextMenu(false);
     m_soundArmed = true;
     LoadLogo();
+    m_displayReturn = readDisplayReturn();
     m_matchBlinkPhase = false;
     m_musicBlinkPhase = false;
     m_keyReady = true;
@@ -246,7 +247,7 @@ void MainForm::onUnload(int& cancel)
     if (!saveSettings() && !m_unattended && visible())
         forms::msgBox(std::string(settingsNotSavedMessage()), forms::vbOKOnly | forms::vbCritical, "错误提示");
     // Every normal end puts the display back, not only the exit command.
-    restoreDisplayAtEnd();
+    restoreDisplayAtEnd(m_displayReturn);
     if (scoreboardView() == this)
         setScoreboardView(nullptr);
     if (boardForm() == this)

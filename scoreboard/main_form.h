@@ -1,5 +1,6 @@
 #pragma once
 #include "scoreboard/board_form.h"
+#include "scoreboard/dosk.h"
 #include "scoreboard/match_record_count.h"
 #include "scoreboard/scoreboard_view.h"
 
@@ -136,6 +137,8 @@ private:
     bool m_musicBlinkPhase = false;
     int16_t m_noticeSecondsLeft = 0;
     bool m_unattended = false;
+    // The display to put back at the end, as the load found it.
+    DisplayReturn m_displayReturn;
 };
 
 } // namespace scoreboard

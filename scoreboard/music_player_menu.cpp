@@ -13,6 +13,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/timer.h"
+#include "platform/system/case_blind_names.h"
 #include "platform/system/file_system.h"
 
 #include <algorithm>
@@ -112,8 +113,7 @@ bool MusicPlayer::copyOne(const std::string& name)
         return false;
     const std::filesystem::path source = sys::entryPath(m_copySourceFolder, name);
     const std::filesystem::path target = trackPath(name);
-    std::error_code error;
-    if (std::filesystem::equivalent(source, target, error))
+    if (sys::pathsOneEntry(source, target))
         return false;
     return sys::copyFile(source, target, sys::CopyMode::Overwrite);
 }

@@ -1,10 +1,10 @@
 #include "scoreboard/shipped_sounds.h"
 
+#include "platform/system/case_blind_names.h"
 #include "platform/system/file_system.h"
 #include "platform/system/program_folder.h"
 #include "platform/system/unreadable_files.h"
 
-#include <system_error>
 
 namespace scoreboard {
 
@@ -15,9 +15,8 @@ SoundsRestored restoreShippedSounds(const fs::path& shippedFolder, const fs::pat
 {
     const fs::path from = shippedFolder / "sound";
     const fs::path to = dataFolder / "sound";
-    std::error_code error;
     SoundsRestored restored;
-    if (fs::equivalent(from, to, error) || !sys::folderExists(from))
+    if (sys::pathsOneEntry(from, to) || !sys::folderExists(from))
         return restored;
     for (const std::string& name : sys::listFiles(from)) {
         if (fs::path(name).extension() != ".wav")

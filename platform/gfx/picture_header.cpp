@@ -139,17 +139,16 @@ std::optional<PictureHeader> bmpHeader(const Bytes& b)
     PictureHeader h;
     h.format = PictureHeader::Format::Bmp;
     if (infoSize == 12 && b.has(18, 4)) {
-        h.width = int16_t(b.le16(18));
-        h.height = int16_t(b.le16(20));
+        // The old core header's sizes are unsigned words: 0xFF8E is 65422 pixels, never -114.
+        h.width = b.le16(18);
+        h.height = b.le16(20);
     } else if (infoSize >= 40 && b.has(18, 8)) {
-        h.width = int32_t(b.le32(18));
-        h.height = int32_t(b.le32(22));
+        // A negative height is a picture stored top row first.
+        h.width = std::abs(int64_t(int32_t(b.le32(18))));
+        h.height = std::abs(int64_t(int32_t(b.le32(22))));
     } else {
         return std::nullopt;
     }
-    // A negative height is a picture stored top row first.
-    h.width = std::abs(h.width);
-    h.height = std::abs(h.height);
     return h;
 }
 

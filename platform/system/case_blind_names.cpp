@@ -10,6 +10,7 @@
 #include <locale.h>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <wctype.h>
 
 namespace plat::sys {
@@ -66,6 +67,28 @@ bool namesOneEntry(const fs::path& folder, std::string_view a, std::string_view 
     if (!sameNameButForCase(a, b) || !there(folder / a) || !there(folder / b))
         return false;
     return !(listed(folder, a) && listed(folder, b));
+}
+
+bool pathsOneEntry(const fs::path& a, const fs::path& b)
+{
+    std::error_code error;
+    if (fs::equivalent(a, b, error))
+        return true;
+    // Name by name as they are given: a ".." after a link is not where it reads.
+    const fs::path x = fs::absolute(a, error);
+    if (error)
+        return false;
+    const fs::path y = fs::absolute(b, error);
+    if (error)
+        return false;
+    fs::path folder;
+    auto i = x.begin(), j = y.begin();
+    for (; i != x.end() && j != y.end(); ++i, ++j) {
+        if (*i != *j && !namesOneEntry(folder, i->native(), j->native()))
+            return false;
+        folder /= *i;
+    }
+    return i == x.end() && j == y.end();
 }
 
 bool respellEntry(const fs::path& folder, std::string_view from, std::string_view to)

@@ -13,6 +13,12 @@ bool sameNameButForCase(std::string_view a, std::string_view b);
 // On such a folder the inode numbers cannot tell (FUSE drivers number each name of their own).
 bool namesOneEntry(const std::filesystem::path& folder, std::string_view a, std::string_view b);
 
+// Whether the paths `a` and `b` reach one and the same file or folder: the same inode, or paths
+// whose names differ only in case, each such pair one entry of its folder as namesOneEntry tells
+// ("MUSIC/t.mp3" and "music/T.MP3" on a USB stick). A copy of a file onto itself would replace
+// the file by what is read from it while it is replaced.
+bool pathsOneEntry(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // Gives the entry `from` of `folder` the spelling `to`, which differs from it only in case, on a
 // file system that ignores case; a rename there to a name the entry already answers to may be
 // taken as no change, so it goes through a hidden name of its own. False when it could not be

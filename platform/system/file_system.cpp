@@ -1,4 +1,5 @@
 #include "platform/system/file_system.h"
+#include "platform/system/case_blind_names.h"
 #include "platform/system/file_replace.h"
 #include "platform/system/program_folder.h"
 #include "platform/system/unreadable_files.h"
@@ -100,7 +101,7 @@ bool copyFile(const fs::path& from, const fs::path& to, CopyMode mode)
     std::error_code error;
     if (!fs::is_regular_file(from, error))
         return false;
-    if (fs::equivalent(from, to, error))
+    if (pathsOneEntry(from, to))
         return mode == CopyMode::Overwrite;
     // No wait on a pipe put there since the check.
     const int fd = openRegularFile(from, O_RDONLY);

@@ -28,7 +28,9 @@ enum class CopyMode {
 };
 // The copy is written as replaceFile writes: whole or not at all, never through a link at the
 // target, under a temporary name until it is complete (so a copy cut short leaves only a
-// temporary file that removeStaleTemporaryFiles knows).
+// temporary file that removeStaleTemporaryFiles knows). A copy onto the file itself (also under
+// another case of its names on a stick that ignores case) touches nothing: true to overwrite it,
+// false to keep it.
 bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to, CopyMode mode);
 
 // Opens a regular file with `flags` (O_CLOEXEC and O_NONBLOCK added, `createMode` for O_CREAT):

@@ -84,6 +84,53 @@ TEST_F(DisplayModeTest, RestoreAsksForTheSavedSizeOnly)
     EXPECT_EQ(display->screenSize(), (DisplaySize{ 1920, 1080 }));
 }
 
+// The end puts the display back to what config.ini holds, else to what the board knew at its
+// start (the data folder gone with a stick pulled out); where the display stays switched, one line
+// on standard error gives the way back by hand.
+TEST_F(DisplayModeTest, RestoreFallsBackOnTheSizeKnownAtTheStartAndTellsADisplayLeftSwitched)
+{
+    const std::string unknownSize = "ball: the size to put the display back to could not be read from " + path("config.ini").string()
+        + "; switch it back by hand: xrandr --output NAME --auto (NAME as xrandr lists it), or xrandr -s 0\n";
+    const std::string notBack = "ball: the display could not be put back to 1920 x 1080; switch it back by hand: xrandr -s 1920x1080, "
+                                "or xrandr --output NAME --auto (NAME as xrandr lists it)\n";
+    struct Row {
+        const char* what;
+        std::optional<std::string> file; // config.ini at the end
+        DisplayReturn known;
+        bool refused;                    // the display takes no change
+        std::vector<DisplaySize> asked;
+        DisplaySize after;
+        bool markLeft;
+        std::string said;
+    };
+    const DisplaySize kept { 1920, 1080 };
+    const Row rows[] = {
+        { "the file as it is now", "1280\r\n1024\r\n", { kept, true }, false, { { 1280, 1024 } }, { 1280, 1024 }, false, "" },
+        { "the folder gone: the size from the start", std::nullopt, { kept, true }, false, { kept }, kept, false, "" },
+        { "no size ever, the switch marked", std::nullopt, { std::nullopt, true }, false, {}, { 1024, 768 }, true, unknownSize },
+        { "no size ever, nothing switched", std::nullopt, { std::nullopt, false }, false, {}, { 1024, 768 }, false, "" },
+        { "a size the display refuses", std::nullopt, { kept, true }, true, { kept }, { 1024, 768 }, true, notBack },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::filesystem::remove(path("config.ini"));
+        if (row.file)
+            writeBytes(path("config.ini"), *row.file);
+        std::filesystem::remove(path("display-switched"));
+        if (row.known.switched)
+            writeBytes(path("display-switched"), "");
+        display->setScreenSize({ 1024, 768 });
+        display->clearChangeRequests();
+        display->setRefuseChanges(row.refused);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(restoreSavedDisplayMode(row.known), !row.asked.empty());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), row.said);
+        EXPECT_EQ(display->changeRequests(), row.asked);
+        EXPECT_EQ(display->screenSize(), row.after);
+        EXPECT_EQ(std::filesystem::exists(path("display-switched")), row.markLeft);
+    }
+}
+
 TEST(ParseMultiSelect, SplitsTheDialogText)
 {
     using namespace std::string_literals;

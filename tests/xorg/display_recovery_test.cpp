@@ -4,12 +4,16 @@
 #include "board_on_screen.h"
 #include "xorg_fixture.h"
 
+#include "../support/test_environment.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace xorg_test {
 namespace {
@@ -38,6 +42,23 @@ std::string onDisk(const fs::path& folder)
         }
     }
     return text.empty() ? "nothing" : text;
+}
+
+// Whether a file system is mounted on `folder`.
+bool mounted(const fs::path& folder)
+{
+    struct stat point {}, parent {};
+    return ::stat(folder.c_str(), &point) == 0 && ::stat(folder.parent_path().c_str(), &parent) == 0 && point.st_dev != parent.st_dev;
+}
+
+// How many pixels of the middle of the screen, where a message box shows, differ.
+int differingPixels(const Picture& before, const Picture& now)
+{
+    int differing = 0;
+    for (int y = 284; y < 484; ++y)
+        for (int x = 312; x < 712; ++x)
+            differing += before.at(x, y) != now.at(x, y) ? 1 : 0;
+    return differing;
 }
 
 class DisplayRecoveryOnXorg : public OnXorg {
@@ -107,6 +128,65 @@ TEST_F(DisplayRecoveryOnXorg, ABoardKilledOutrightIsRecoveredByTheLauncherAndThe
     note("exit");
     EXPECT_FALSE(switchMarked());
     std::cout << "a board killed outright, display size after each step:\n" << steps.str();
+}
+
+// The data folder on a USB stick (a FUSE passthrough mounted on it) pulled out while the board runs,
+// the stick unmounted lazily: the end, by the exit command (its failed save told in a box, answered
+// with OK) or by SIGTERM, puts the display back to the size the board knew from its start, and
+// nothing is made on the local disk in the stick's place.
+TEST_F(DisplayRecoveryOnXorg, AStickPulledOutBeforeTheEndStillGetsTheDisplayBack)
+{
+    startServer(startingIn(XorgServer::k1920x1080));
+    if (!fs::exists("/dev/fuse"))
+        GTEST_SKIP() << "there is no /dev/fuse here";
+    const fs::path home = session->home();
+    for (const bool bySignal : { false, true }) {
+        SCOPED_TRACE(bySignal ? "SIGTERM" : "the exit command");
+        const fs::path stick = home.parent_path() / (bySignal ? "stick-2" : "stick-1");
+        fs::create_directories(stick);
+        const pid_t mount = session->start("/usr/bin/python3", {},
+            { (test_support::sourceTree() / "tests/support/failing_folder.py").string(), stick.string(), home.string() });
+        if (!waitFor([&] { return mounted(home) || !session->isRunning(mount); }) || !mounted(home)) {
+            const std::optional<int> status = session->waitExit(mount);
+            GTEST_SKIP() << (status == 3 ? "python3-fusepy is not installed" : "the FUSE mount was refused: " + session->output(mount));
+        }
+        // Each way starts from the display's own size.
+        ASSERT_TRUE(session->currentSize() == (Size { 1920, 1080 }) || session->setSize({ 1920, 1080 }));
+        note("before");
+        const pid_t launcher = session->start(launcherProgram());
+        ASSERT_EQ(session->waitExit(launcher), std::optional<int>(0)) << session->output(launcher);
+        note("launcher");
+        const pid_t ball = shownBoard();
+        EXPECT_EQ(readBytes(stick / "config.ini"), "1920\r\n1080\r\n");
+
+        const pid_t unmount = session->start("/usr/bin/fusermount", {}, { "-u", "-z", home.string() });
+        ASSERT_EQ(session->waitExit(unmount), std::optional<int>(0)) << session->output(unmount);
+        ASSERT_FALSE(mounted(home));
+        note("stick pulled out");
+        if (bySignal) {
+            ASSERT_EQ(::kill(ball, SIGTERM), 0);
+        } else {
+            session->xdotool({ "mousemove", "795", "718", "click", "1" });
+            ASSERT_TRUE(waitFor([&] { return questionShown(session->picture()); })) << "the exit question";
+            const Picture question = session->picture();
+            session->xdotool({ "key", "Return" });
+            // The box that tells the failed save, in the question's place.
+            ASSERT_TRUE(waitFor([&] {
+                const Picture now = session->picture();
+                return questionShown(now) && differingPixels(question, now) > 200;
+            })) << "the failed save is told";
+            session->xdotool({ "key", "Return" });
+        }
+        EXPECT_TRUE(session->waitExit(ball).has_value()) << "the board ends";
+        EXPECT_TRUE(waitFor([&] { return session->currentSize() == Size { 1920, 1080 }; })) << session->xrandr();
+        note(bySignal ? "SIGTERM" : "exit");
+        EXPECT_EQ(onDisk(home), "nothing") << "made on the local disk";
+        EXPECT_EQ(session->output(launcher).find("could not be put back"), std::string::npos) << session->output(launcher);
+        std::cout << (bySignal ? "SIGTERM" : "the exit command") << " after the stick was pulled out: the board said\n"
+                  << session->output(launcher);
+        session->end(mount);
+    }
+    std::cout << "a stick pulled out before the end, display size after each step:\n" << steps.str();
 }
 
 TEST_F(DisplayRecoveryOnXorg, AfterANormalEndADisplaySetByHandIsRecordedAsItIs)

@@ -61,7 +61,8 @@ XSession::~XSession()
         end(pid);
 }
 
-pid_t XSession::start(const fs::path& program, const std::map<std::string, std::optional<std::string>>& changes)
+pid_t XSession::start(const fs::path& program, const std::map<std::string, std::optional<std::string>>& changes,
+    const std::vector<std::string>& arguments)
 {
     std::map<std::string, std::string> variables = m_env;
     for (const auto& change : changes) {
@@ -77,6 +78,12 @@ pid_t XSession::start(const fs::path& program, const std::map<std::string, std::
     for (auto& e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
+    std::vector<std::string> words { program.filename().string() };
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
     const fs::path logFile = m_root / (program.filename().string() + "-" + std::to_string(m_logs.size()) + ".log");
     const std::string log = logFile.string();
     const pid_t test = ::getpid();
@@ -86,7 +93,7 @@ pid_t XSession::start(const fs::path& program, const std::map<std::string, std::
         int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         ::dup2(out, 1);
         ::dup2(out, 2);
-        ::execle(program.c_str(), program.filename().c_str(), static_cast<char*>(nullptr), envp.data());
+        ::execve(program.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
     if (pid > 0) {

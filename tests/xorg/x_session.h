@@ -45,8 +45,9 @@ public:
     const std::filesystem::path& home() const { return m_home; }
 
     // Starts a program with the session's environment, changed by `changes` (a variable set to a
-    // value, or left out for none); its pid.
-    pid_t start(const std::filesystem::path& program, const std::map<std::string, std::optional<std::string>>& changes = {});
+    // value, or left out for none), and with `arguments`; its pid.
+    pid_t start(const std::filesystem::path& program, const std::map<std::string, std::optional<std::string>>& changes = {},
+        const std::vector<std::string>& arguments = {});
     // What a process this session started wrote on standard output and standard error so far.
     std::string output(pid_t pid) const;
     // Waits for a process this session started to end; its exit status, or none on time-out.

@@ -4,6 +4,7 @@
 #include "platform/gfx/picture_header.h"
 
 #include "blank_png.h"
+#include "core_header_bmp.h"
 #include "tests/support/gif_writer.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_environment.h"
@@ -150,6 +151,12 @@ TEST(PictureHeader, SizeIsReadWithoutDecodingAndCheckedAgainstTheLimits)
         {"BMP stored top row first", bmpOf(3, -2), F::Bmp, 3, 2, 1, true},
         {"BMP 30000 x -30000", bmpOf(30000, -30000), F::Bmp, 30000, 30000, 1, false},
         {"BMP of the lowest height", bmpOf(3, INT32_MIN), F::Bmp, 3, 2147483648, 1, false},
+        {"core-header BMP 3 x 2", bytesOf(test::coreHeaderBmp(3, 2)), F::Bmp, 3, 2, 1, true},
+        {"core-header BMP at the side limit", bytesOf(test::coreHeaderBmp(8192, 1, 0, false)), F::Bmp, 8192, 1, 1, true},
+        {"core-header BMP of the damaged 35 bytes", bytesOf(test::damagedCoreHeaderBmp()), F::Bmp, 65422, 65496, 1, false},
+        {"core-header BMP 65535 x 1", bytesOf(test::coreHeaderBmp(0xFFFF, 1, 0, false)), F::Bmp, 65535, 1, 1, false},
+        {"core-header BMP 1 x 57344", bytesOf(test::coreHeaderBmp(1, 0xE000, 0, false)), F::Bmp, 1, 57344, 1, false},
+        {"core-header BMP 32768 x 32768", bytesOf(test::coreHeaderBmp(0x8000, 0x8000, 0, false)), F::Bmp, 32768, 32768, 1, false},
     };
     for (const Case& c : cases) {
         const std::string bytes(c.bytes.begin(), c.bytes.end());
@@ -226,6 +233,34 @@ TEST_F(PictureFiles, BmpIsOpaque)
     ASSERT_FALSE(p.isEmpty()) << p.error();
     EXPECT_EQ(p.width(), 3);
     EXPECT_EQ(p.image().pixel(2, 1), opaque(rgb(200, 100, 50)));
+}
+
+// The old core header's sizes are unsigned words, as the decoder reads them: a small picture
+// decodes at that size, and one whose words are 32768 or more is refused before any decoding.
+TEST_F(PictureFiles, ACoreHeaderBmpIsMeasuredAsTheDecoderReadsIt)
+{
+    struct Row {
+        const char* what;
+        std::string bytes;
+        int width, height; // decoded; 0 for refused
+    } rows[] = {
+        {"3 x 2", test::coreHeaderBmp(3, 2, 0xC86432), 3, 2},
+        {"the damaged 35 bytes, 65422 x 65496", test::damagedCoreHeaderBmp(), 0, 0},
+        {"65535 x 1, all its rows", test::coreHeaderBmp(0xFFFF, 1, 0x010203), 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        write(path("core.bmp"), bytesOf(row.bytes));
+        Picture p;
+        const bool loaded = p.load(path("core.bmp"));
+        EXPECT_EQ(loaded, row.width > 0) << p.error();
+        EXPECT_EQ(p.width(), row.width);
+        EXPECT_EQ(p.height(), row.height);
+        if (loaded)
+            EXPECT_EQ(p.image().pixel(2, 1), opaque(rgb(0xC8, 0x64, 0x32)));
+        else
+            EXPECT_EQ(p.error(), "picture too large");
+    }
 }
 
 TEST_F(PictureFiles, AnimatedGifGivesEveryFrameAndDelay)

@@ -35,5 +35,31 @@ TEST(CaseBlindNamesTest, OnAFolderThatKeepsCaseSuchNamesAreNotOneEntry)
     EXPECT_FALSE(namesOneEntry(folder.path(), "0Lions.ini", "0lions.ini"));
 }
 
+// There a path is one entry with itself and with its links only; a path that differs in case
+// reaches another entry, or nothing.
+TEST(CaseBlindNamesTest, OnAFolderThatKeepsCaseAPathIsOneEntryWithItsLinksOnly)
+{
+    const TempFolder folder("case-paths-XXXXXX");
+    const std::filesystem::path root = folder.path();
+    std::filesystem::create_directories(root / "music");
+    std::ofstream(root / "music/t.mp3") << "tone";
+    std::filesystem::create_directory_symlink(root / "music", root / "songs");
+    struct Row {
+        std::filesystem::path a, b;
+        bool one;
+    };
+    for (const Row& row : { Row { root / "music/t.mp3", root / "music/t.mp3", true },
+             Row { root / "music/t.mp3", root / "music/../music/./t.mp3", true }, Row { root / "songs/t.mp3", root / "music/t.mp3", true },
+             Row { root / "music", root / "songs", true }, Row { root / "MUSIC/t.mp3", root / "music/t.mp3", false },
+             Row { root / "music/T.mp3", root / "music/t.mp3", false }, Row { root / "music/t.mp3", root / "music/t.mp", false } }) {
+        SCOPED_TRACE(row.a.string() + " / " + row.b.string());
+        EXPECT_EQ(pathsOneEntry(row.a, row.b), row.one);
+        EXPECT_EQ(pathsOneEntry(row.b, row.a), row.one);
+    }
+    std::filesystem::create_directories(root / "MUSIC");
+    std::ofstream(root / "MUSIC/t.mp3") << "another tone";
+    EXPECT_FALSE(pathsOneEntry(root / "MUSIC/t.mp3", root / "music/t.mp3")) << "two entries";
+}
+
 } // namespace
 } // namespace plat::sys

@@ -3,6 +3,7 @@
 #include "built_program.h"
 
 #include "../../platform/gfx/blank_png.h"
+#include "../../platform/gfx/core_header_bmp.h"
 
 #include "platform/gfx/picture.h"
 #include "platform/system/ansi_codec.h"
@@ -301,20 +302,34 @@ TEST_F(DamagedFilesDriveTest, BytesThatAreNoGbkAreWrittenBackAsTheyWere)
     EXPECT_EQ(lines(read("date/config.db")).front(), "allname=" + odd + "!\r");
 }
 
-TEST_F(DamagedFilesDriveTest, ALogoOf30000By30000PixelsIsLeftOut)
+// A logo over the picture limits: the board starts without it, in the memory of a normal run,
+// shows the default logo and says so in one line.
+TEST_F(DamagedFilesDriveTest, ALogoOverThePictureLimitsIsLeftOut)
 {
+    const struct {
+        std::string what, bytes;
+    } rows[] = {
+        // 3.6 GB once decoded.
+        { "a PNG of 30000 x 30000 pixels", plat::gfx::test::blankPng(30000, 30000) },
+        // An old-style BMP of 35 bytes whose core header says 65422 x 65496: 4.28 GB at 8 bits,
+        // 17 GB once converted.
+        { "a damaged core-header BMP", plat::gfx::test::damagedCoreHeaderBmp() },
+    };
     put("date/config.db", kConfig);
-    // 3.6 GB once decoded: the board starts without it, in the memory of a normal run.
-    put("img/logo.png", plat::gfx::test::blankPng(30000, 30000));
-    const ProgramRun run = drive("wait 3100\nform main\nshow titxt(1) Caption\nshow balltime Caption\n"
-                                 "key 1\nkey 2\nkey 2\nshow ballnumber(0) Caption\nshow ballnumber(1) Caption\n"
-                                 "click on1(0)\nshow sysset Visible\n");
-    ASSERT_TRUE(run.ended) << run.err;
-    EXPECT_EQ(run.signal, 0);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(lines(run.out), (std::vector<std::string>{ "titxt(1).Caption=Cup", "balltime.Caption=10:00", "ballnumber(0).Caption=1",
-                                  "ballnumber(1).Caption=2", "sysset.Visible=True" }));
-    EXPECT_LT(run.maxResidentKb, kSaneMemoryKb) << "peak memory in KB";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        put("img/logo.png", row.bytes);
+        const ProgramRun run = drive("wait 3100\nform main\nshow titxt(1) Caption\nshow balltime Caption\n"
+                                     "key 1\nkey 2\nkey 2\nshow ballnumber(0) Caption\nshow ballnumber(1) Caption\n"
+                                     "show mainlogo Visible\nclick on1(0)\nshow sysset Visible\n");
+        ASSERT_TRUE(run.ended) << run.err;
+        EXPECT_EQ(run.signal, 0);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(lines(run.out), (std::vector<std::string>{ "titxt(1).Caption=Cup", "balltime.Caption=10:00", "ballnumber(0).Caption=1",
+                                      "ballnumber(1).Caption=2", "mainlogo.Visible=True", "sysset.Visible=True" }));
+        EXPECT_EQ(run.err, "ball: the logo " + (home() / "img/logo.png").string() + " could not be read as a picture; the default logo is shown\n");
+        EXPECT_LT(run.maxResidentKb, kSaneMemoryKb) << "peak memory in KB";
+    }
 }
 
 TEST_F(DamagedFilesDriveTest, ALogoOf8000By8000PixelsShowsInTheMemoryOfANormalRun)

@@ -4,6 +4,7 @@
 #include "failing_folder.h"
 #include "refused_saves.h"
 
+#include "tests/support/test_environment.h"
 #include "tests/support/wait_until.h"
 
 #include "platform/system/ansi_codec.h"
@@ -64,6 +65,49 @@ TEST_F(StickDriveTest, ATeamRenamedOnlyInCaseKeepsItsOneFile)
         std::erase_if(lionsFiles, [](const std::string& name) { return name.front() != '0'; });
         EXPECT_EQ(lionsFiles, std::vector<std::string> { row.lionsFile }) << "no copy, no backup, nothing lost";
         EXPECT_EQ(readBytes(stick / "binlist" / row.lionsFile), plat::sys::encodeAnsi(kLionsFile));
+    }
+}
+
+// On a stick that ignores case, a music file added from the music folder, or a logo chosen from the
+// picture folder, under another case of their names, is the file itself: the music is told as not
+// copied ("同一文件"), the logo is saved as the logo it is, and the file stays as it was, the same
+// entry with its bytes and nothing beside it.
+TEST_F(StickDriveTest, AFileCopiedOntoItselfUnderAnotherCaseIsLeftAsItIs)
+{
+    struct Row {
+        std::string what, file, shipped, steps;
+        std::vector<std::string> shown;
+    };
+    const fs::path media = test_support::sourceTree() / "resources/test";
+    const Row rows[] = {
+        { "music/t.mp3 added as MUSIC/t.mp3", "music/t.mp3", "tone.mp3",
+            "click on1(2)\nclick mc(0)\ntype " + (home() / "MUSIC").string()
+                + "\nkey Enter\ntype t.mp3\nkey Enter\nwait 3000\nshow copylab Caption\nshow mp3numlab Caption\n",
+            { "copylab.Caption=已经复制完闭！ 未复制(同一文件或无法读写): t.mp3", "mp3numlab.Caption=共:1首" } },
+        { "img/logo.png chosen as IMG/LOGO.png", "img/logo.png", "picture.png",
+            "click on1(0)\nclick mainpngcomm\nwait 100\ntype " + (home() / "IMG/LOGO.png").string()
+                + "\nkey Enter\nwait 100\nform main\nclick qelsave\nshow mainlogo Visible\nshow L1 Caption\n",
+            { "mainlogo.Visible=True", "L1.Caption=保存成功!" } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path stick = scratch("stick-case-" + std::to_string(&row - rows));
+        const fs::path file = stick / row.file;
+        const std::string bytes = readBytes(media / row.shipped);
+        writeBytes(file, bytes);
+        struct stat before {};
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+        const CaseBlindFolder folder(stick, home());
+        if (!folder.unavailable().empty())
+            GTEST_SKIP() << folder.unavailable();
+        const ProgramRun run = drive("wait 3100\nform main\n" + row.steps);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(lines(run.out), row.shown) << run.err;
+        struct stat after {};
+        ASSERT_EQ(::stat(file.c_str(), &after), 0) << "the file is gone";
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+        EXPECT_EQ(readBytes(file), bytes);
+        EXPECT_EQ(names(file.parent_path()), std::vector<std::string> { file.filename().string() }) << "nothing beside it";
     }
 }
 
