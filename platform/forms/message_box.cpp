@@ -33,7 +33,6 @@ FontDesc textFont()
 MessageBoxForm::MessageBoxForm(std::string text, int style, std::string title)
     : DialogForm("MsgBox", std::move(title), TitleBar::Fixed)
     , m_text(std::move(text))
-    , m_style(style)
 {
     switch (style & 0x70) {
     case vbCritical:
