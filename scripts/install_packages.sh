@@ -3,6 +3,8 @@
 # when apt's plan for them removes nothing. A plan that would remove an installed package (one
 # that a desktop holds, say) changes nothing: it stops here, naming the packages it would remove.
 set -euo pipefail
+# su without - keeps the user's PATH, which lacks the folders of root's programs that dpkg runs.
+export PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 plan=$(apt-get install -s --no-install-recommends "$@")
