@@ -144,9 +144,9 @@ timed() {
 # starts), into FOLDER-shots/SHOT.png; then the board and the display end.
 show_board() {
   local who=$1 command=$2 shot=$3
-  local run="export DISPLAY=:7
-    Xvfb :7 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & x=\$!
-    for i in \$(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
+  local run="Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/$shot.display >/dev/null 2>&1 & x=\$!
+    for i in \$(seq 150); do [ -s /tmp/$shot.display ] && break; sleep 0.2; done
+    export DISPLAY=:\$(cat /tmp/$shot.display)
     ($command) >/tmp/$shot.log 2>&1 & b=\$!
     last=; same=0
     for i in \$(seq 180); do
