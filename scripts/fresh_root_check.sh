@@ -63,7 +63,7 @@ take_down() {
 }
 trap take_down EXIT
 mount_in_root() {
-  mount "$@" "$folder${*: -1}"
+  mount "${@:1:$#-1}" "$folder${*: -1}"
   mounted+=("$folder${*: -1}")
 }
 in_root() { chroot "$folder" "$@"; }
