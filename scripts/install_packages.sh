@@ -4,7 +4,7 @@
 # that a desktop holds, say) changes nothing: it stops here, naming the packages it would remove.
 set -euo pipefail
 # su without - keeps the user's PATH, which lacks the folders of root's programs that dpkg runs.
-export PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+export PATH=$PATH:/usr/local/sbin:/usr/sbin:/sbin
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 plan=$(apt-get install -s --no-install-recommends "$@")
