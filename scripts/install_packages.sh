@@ -10,9 +10,9 @@ apt-get update -qq
 plan=$(apt-get install -s --no-install-recommends "$@")
 removed=$(sed -n 's/^Remv \([^ ]*\).*/\1/p' <<<"$plan" | tr '\n' ' ')
 if [ -n "$removed" ]; then
-  echo "setup: apt would remove ${removed% } to install $*; nothing was installed or removed." \
+  echo "setup: apt would remove ${removed% } to install what is missing; nothing was installed or removed." \
     "Decide whether those may go: \`apt-get install $*\` shows apt's plan and asks before it" \
-    "removes anything; once they are installed, run scripts/setup.sh again." >&2
+    "removes anything; once the packages are installed, run scripts/setup.sh again." >&2
   exit 1
 fi
 apt-get install -y -qq --no-install-recommends --no-remove "$@"

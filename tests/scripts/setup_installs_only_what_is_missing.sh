@@ -42,7 +42,7 @@ check() {
   refused)
     [ "$status" -ne 0 ] || fail "missing: $missing: the set-up went on although apt would remove $removes"
     [ -z "$installed" ] || fail "missing: $missing: the set-up installed $installed, removing $removes"
-    grep -q "apt would remove $removes to install $missing" "$scratch/out" ||
+    grep -q "apt would remove $removes to install what is missing; nothing was installed or removed.*apt-get install $missing\`" "$scratch/out" ||
       fail "missing: $missing: the set-up did not name what apt would remove" ;;
   *)
     [ "$status" -eq 0 ] || fail "missing: $missing: the set-up ended with status $status"
