@@ -4,6 +4,7 @@
 
 #include "tests/support/renamed_control.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
