@@ -80,7 +80,7 @@ public:
         : m_root(root)
     {
         if (::access("/dev/fuse", R_OK | W_OK) != 0 || ::access("/usr/bin/fusermount", X_OK) != 0) {
-            m_why = "FUSE is needed: /dev/fuse and fusermount (scripts/setup.sh installs fuse)";
+            m_why = "FUSE is needed: /dev/fuse and fusermount (scripts/setup.sh installs fuse3)";
             return;
         }
         if (delivery::runToEnd({ "/usr/bin/python3", "-c", "import fusepy" }) != 0) {
