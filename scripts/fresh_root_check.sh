@@ -94,8 +94,8 @@ password=$(head -c 12 /dev/urandom | base64 | tr -d '/+=')
 echo "root:$password" | in_root chpasswd
 git -C "$repository" bundle create "$folder/tmp/scoreboard.bundle" HEAD 2>/dev/null
 chmod 644 "$folder/tmp/scoreboard.bundle"
-in_root git -c advice.detachedHead=false clone -q /tmp/scoreboard.bundle /root/scoreboard
-as_user "git -c advice.detachedHead=false clone -q /tmp/scoreboard.bundle scoreboard"
+in_root git -c init.defaultBranch=main -c advice.detachedHead=false clone -q /tmp/scoreboard.bundle /root/scoreboard
+as_user "git -c init.defaultBranch=main -c advice.detachedHead=false clone -q /tmp/scoreboard.bundle scoreboard"
 
 # A plan that would remove a package changes nothing and says which.
 holder=$(mktemp -d)
