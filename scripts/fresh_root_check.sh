@@ -140,8 +140,9 @@ timed() {
 }
 
 # The board under Xvfb, started by COMMAND as WHO (root or the user): the screen is taken once a
-# window shows and the screen has stayed the same for 5 s (the board stands still until the clock
-# starts), into FOLDER-shots/SHOT.png; then the board and the display end.
+# window shows and the screen above the bottom row (which holds the time of day) has stayed the same
+# for 5 s (the board stands still until the clock starts), into FOLDER-shots/SHOT.png; then the
+# board and the display end.
 show_board() {
   local who=$1 command=$2 shot=$3
   local run="Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/$shot.display >/dev/null 2>&1 & x=\$!
@@ -152,7 +153,7 @@ show_board() {
     for i in \$(seq 180); do
       sleep 1
       import -window root /tmp/$shot.png 2>/dev/null || continue
-      now=\$(md5sum </tmp/$shot.png)
+      now=\$(convert /tmp/$shot.png -crop 1024x720+0+0 rgb:- | md5sum)
       if [ \"\$now\" = \"\$last\" ] && xdotool search --onlyvisible --name . >/dev/null 2>&1; then same=\$((same + 1)); else same=0; fi
       last=\$now
       [ \$same -ge 5 ] && break
