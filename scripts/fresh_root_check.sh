@@ -135,8 +135,12 @@ timed() {
     echo "fresh_root_check: $(basename "$log" .log) failed with status $status after ${took}s (log: $log)" >&2
     exit 1
   fi
-  note "$(basename "$log" .log): ${took}s; $(grep -E 'tests passed|fuzz: no fault' "$log" | tr '\n' ';')" \
-    "skipped: $(grep -c '(Skipped)' "$log" || true)"
+  # Each ctest run's closing line with the number of its tests that skipped, which it lists after.
+  note "$(basename "$log" .log): ${took}s;" "$(awk '
+    /tests passed/ { if (line != "") printf "%s, %d skipped; ", line, skipped; line = $0; skipped = 0 }
+    /\(Skipped\)$/ { skipped++ }
+    /^fuzz: no fault/ { fuzz = $0 }
+    END { if (line != "") printf "%s, %d skipped; ", line, skipped; print fuzz }' "$log")"
 }
 
 # The board under Xvfb, started by COMMAND as WHO (root or the user): the screen is taken once a
