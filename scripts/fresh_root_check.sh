@@ -191,7 +191,8 @@ note "packages: $(wc -l <"$logs/packages-before.txt") before the set-up, $(wc -l
 
 echo "fresh_root_check: the Debian package"
 in_root bash -c 'cd /root/scoreboard && scripts/package.sh' >"$logs/package.log" 2>&1 || { cat "$logs/package.log"; exit 1; }
-lintian_said=$(in_root bash -c 'lintian -I --pedantic /root/scoreboard/build/scoreboard_*.deb' 2>&1 || true)
+# (Its standard error says that it runs as root.)
+lintian_said=$(in_root bash -c 'lintian -I --pedantic /root/scoreboard/build/scoreboard_*.deb' 2>/dev/null || true)
 if [ -n "$lintian_said" ]; then
   echo "$lintian_said"
   echo "fresh_root_check: lintian -I --pedantic found the above in the package" >&2
