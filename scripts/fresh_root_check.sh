@@ -56,6 +56,13 @@ take_down() {
     sleep 2
     kill -KILL "${pids[@]}" 2>/dev/null || true
   fi
+  # What the runs mounted inside the root (a FUSE folder of a test's) goes first, then this
+  # script's own mounts.
+  local inside
+  inside=$(awk -v root="$folder/" 'index($2, root) == 1 { print $2 }' /proc/mounts | sort -r)
+  for p in $inside; do
+    printf '%s\n' "${mounted[@]}" | grep -qxF "$p" || { echo "fresh_root_check: unmounting $p, left by a run" >&2; umount -l "$p"; }
+  done
   local i
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
     umount "${mounted[$i]}" 2>/dev/null || umount -l "${mounted[$i]}"
