@@ -18,6 +18,7 @@
 #include "platform/system/file_system.h"
 #include "platform/window/api.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace scoreboard {

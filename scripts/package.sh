@@ -104,6 +104,12 @@ Description: basketball scoreboard and game clock
 CONTROL
 (cd "$root" && find usr -type f -print0 | sort -z | xargs -0 md5sum) >"$root/DEBIAN/md5sums"
 
+# Debian's modes whatever the umask (a user of Debian 13 has 002) and the modes of the clone's
+# files: folders and programs 755, every other file 644.
+find "$root" -type d -exec chmod 755 {} +
+find "$root" -type f -perm /111 -exec chmod 755 {} +
+find "$root" -type f ! -perm /111 -exec chmod 644 {} +
+
 mkdir -p "$out_dir"
 deb=$out_dir/scoreboard_${version}_${arch}.deb
 dpkg-deb --root-owner-group -Zxz -z1 --build "$root" "$deb" >/dev/null

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the scoreboard needs to build, run and test (clang with its
-# libFuzzer and sanitizer runtimes and llvm-symbolizer for the fuzz targets and checked builds).
-# Only what is missing is installed; a machine that has everything is left alone. Run as root it
-# installs them itself, else through sudo, or su where there is no sudo.
+# libFuzzer and sanitizer runtimes and llvm-symbolizer for the fuzz targets and checked builds),
+# by the names Debian 12 and Debian 13 both give them. Only what is missing is installed, and
+# nothing is ever removed (scripts/install_packages.sh); a machine that has everything is left
+# alone. Run as root it installs them itself, else through sudo, or su where there is no sudo.
 set -euo pipefail
 
+# "a|b": either package does; where none is installed the first is asked for. fusermount comes
+# with fuse3, which every desktop of both releases has, or with the older fuse, which cannot be
+# installed beside fuse3: asking for the one where the other is installed would remove it.
 packages=(
   build-essential g++ cmake ninja-build pkg-config git ccache
   libsdl2-dev libsdl2-image-dev libpng-dev
@@ -19,16 +23,28 @@ packages=(
   xfwm4 xfce4-panel dbus-daemon openbox tint2
   sox lame imagemagick
   stress-ng
-  fuse python3-fusepy
+  'fuse3|fuse' python3-fusepy
   lintian dpkg-dev
   zlib1g-dev
-  clang libclang-rt-14-dev llvm
+  clang libclang-rt-dev llvm
 )
 
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
 missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
+for choice in "${packages[@]}"; do
+  IFS='|' read -r -a alternatives <<<"$choice"
+  met=false
+  for p in "${alternatives[@]}"; do
+    if installed "$p"; then
+      met=true
+      break
+    fi
+  done
+  if ! $met; then
+    missing+=("${alternatives[0]}")
   fi
 done
 
@@ -37,13 +53,13 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 echo "setup: installing ${missing[*]}"
-install_command="export DEBIAN_FRONTEND=noninteractive; apt-get update -qq && apt-get install -y -qq --no-install-recommends ${missing[*]}"
+install_packages=$(realpath "$(dirname "$0")/install_packages.sh")
 if [ "$(id -u)" -eq 0 ]; then
-  sh -c "$install_command"
+  "$install_packages" "${missing[@]}"
 elif command -v sudo >/dev/null; then
-  sudo sh -c "$install_command"
+  sudo "$install_packages" "${missing[@]}"
 else
   # A Debian installed with a root password has no sudo: su asks for that password.
   echo "setup: there is no sudo here; su asks for root's password"
-  su root -c "$install_command"
+  su root -c "$(printf '%q ' "$install_packages" "${missing[@]}")"
 fi

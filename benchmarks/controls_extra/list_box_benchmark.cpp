@@ -6,6 +6,7 @@
 #include "platform/backend/session.h"
 #include "platform/forms/form.h"
 #include "platform/window/api.h"
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>

@@ -5,6 +5,8 @@
 #include "platform/gfx/text_layout.h"
 #include "platform/window/virtual_keys.h"
 
+#include <algorithm>
+
 namespace qel {
 
 using namespace plat;

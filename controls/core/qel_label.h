@@ -50,7 +50,6 @@ private:
     int32_t m_borderStyle{};
     uint32_t m_borderColor{};
     bool m_autoSize{};
-    bool m_sizing = false;
 };
 
 inline const auto& qelLabel::AutoSizeProperty()

@@ -2,6 +2,8 @@
 #include "platform/gfx/system_colors.h"
 #include "platform/window/api.h"
 
+#include <algorithm>
+
 namespace qel {
 
 using namespace plat;

@@ -5,6 +5,8 @@
 #include "platform/window/api.h"
 #include "platform/window/twips.h"
 
+#include <algorithm>
+
 namespace qel {
 
 using namespace plat;

@@ -4,6 +4,7 @@
 #include "platform/forms/edit_engine.h"
 #include "platform/forms/font_desc.h"
 #include "platform/forms/mouse_events.h"
+#include <algorithm>
 #include <functional>
 #include <string>
 

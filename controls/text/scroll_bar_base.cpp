@@ -1,5 +1,6 @@
 #include "controls/text/scroll_bar_base.h"
 #include "platform/window/twips.h"
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

@@ -1,6 +1,7 @@
 #include "controls/text/scroll_bar_base.h"
 #include "platform/window/api.h"
 #include "platform/window/virtual_keys.h"
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

@@ -2,6 +2,7 @@
 #include "controls/text/qel_text_box.h"
 #include "platform/system/utf8.h"
 #include "platform/window/api.h"
+#include <algorithm>
 #include <cmath>
 
 namespace qel {

@@ -1,6 +1,7 @@
 #include "controls/text/edit_messages.h"
 #include "controls/text/qel_text_box.h"
 #include "platform/window/api.h"
+#include <algorithm>
 #include <cmath>
 
 namespace qel {

@@ -8,6 +8,7 @@
 #include "platform/window/api.h"
 #include "platform/window/twips.h"
 #include "platform/window/virtual_keys.h"
+#include <algorithm>
 #include <cstdlib>
 
 namespace plat::forms {

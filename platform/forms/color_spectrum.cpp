@@ -3,6 +3,8 @@
 #include "platform/gfx/system_colors.h"
 #include "platform/window/api.h"
 
+#include <algorithm>
+
 namespace plat::forms {
 
 using namespace plat::win;

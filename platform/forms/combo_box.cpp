@@ -10,6 +10,8 @@
 #include "platform/window/twips.h"
 #include "platform/window/virtual_keys.h"
 
+#include <algorithm>
+
 namespace plat::forms {
 
 using namespace plat::win;

@@ -3,6 +3,8 @@
 #include "platform/window/api.h"
 #include "platform/window/virtual_keys.h"
 
+#include <algorithm>
+
 namespace plat::forms {
 
 using namespace plat::win;

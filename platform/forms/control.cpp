@@ -4,6 +4,7 @@
 #include "platform/window/api.h"
 #include "platform/window/twips.h"
 #include "platform/gfx/pixel_bounds.h"
+#include <algorithm>
 #include <cmath>
 
 namespace plat::forms {

@@ -1,6 +1,8 @@
 #include "platform/forms/edges.h"
 #include "platform/gfx/system_colors.h"
 
+#include <algorithm>
+
 namespace plat::forms {
 
 using gfx::systemColor;

@@ -4,6 +4,7 @@
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/font.h"
 #include "platform/window/types.h"
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>

@@ -10,6 +10,7 @@
 #include "platform/window/mouse_shift.h"
 #include "platform/window/twips.h"
 #include "platform/window/virtual_keys.h"
+#include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <iterator>

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/gfx/device_context.h"
 #include "platform/window/types.h"
+#include <algorithm>
 #include <functional>
 
 namespace plat::forms {

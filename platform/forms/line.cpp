@@ -4,6 +4,7 @@
 #include "platform/forms/property_table.h"
 #include "platform/window/api.h"
 #include "platform/window/twips.h"
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 

@@ -8,6 +8,8 @@
 #include "platform/window/api.h"
 #include "platform/window/twips.h"
 
+#include <algorithm>
+
 namespace plat::forms {
 
 using namespace plat::win;

@@ -7,6 +7,8 @@
 #include "platform/window/twips.h"
 #include "platform/window/virtual_keys.h"
 
+#include <algorithm>
+
 namespace plat::forms {
 
 using namespace plat::win;
@@ -33,7 +35,6 @@ FontDesc textFont()
 MessageBoxForm::MessageBoxForm(std::string text, int style, std::string title)
     : DialogForm("MsgBox", std::move(title), TitleBar::Fixed)
     , m_text(std::move(text))
-    , m_style(style)
 {
     switch (style & 0x70) {
     case vbCritical:

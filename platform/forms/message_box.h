@@ -64,7 +64,6 @@ private:
     int escapeResult() const;
 
     std::string m_text;
-    int m_style;
     MessageIcon m_icon = MessageIcon::None;
     std::vector<std::pair<std::string, int>> m_buttonSet;
     int m_defaultIndex = 0;

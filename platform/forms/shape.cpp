@@ -6,6 +6,8 @@
 #include "platform/gfx/draw.h"
 #include "platform/window/api.h"
 
+#include <algorithm>
+
 namespace plat::forms {
 
 using namespace plat::win;

@@ -6,6 +6,8 @@
 #include "platform/window/api.h"
 #include "platform/window/mouse_shift.h"
 
+#include <algorithm>
+
 namespace plat::forms {
 
 using namespace plat::win;

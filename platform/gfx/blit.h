@@ -2,6 +2,7 @@
 #include "platform/gfx/clip.h"
 #include "platform/gfx/surface.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace plat::gfx {

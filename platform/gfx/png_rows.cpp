@@ -50,8 +50,11 @@ bool decode(Decoder& d, Input& input, const std::function<void(int, int)>& start
     // The picture limits are checked before decoding; libpng's own stay as a second guard.
     png_set_user_limits(d.png, 0x7fffffff, 0x7fffffff);
     // Every chunk's CRC is checked; the second checksum over the decompressed data, which costs
-    // about as much as the rest of decoding a big picture, is left out.
+    // about as much as the rest of decoding a big picture, is left out where the libpng has the
+    // option (Debian 13's is built without it, and checks that sum always).
+#ifdef PNG_IGNORE_ADLER32
     png_set_option(d.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(d.png, d.info);
     png_uint_32 width = 0, height = 0;
     int depth = 0, colorType = 0, interlace = 0;

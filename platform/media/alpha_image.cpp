@@ -4,6 +4,8 @@
 #include "platform/media/picture_path.h"
 #include "platform/window/api.h"
 
+#include <algorithm>
+
 namespace plat::media {
 
 using namespace plat::win;

@@ -2,6 +2,8 @@
 // front, clipped to their parents and regions, only where something changed.
 #include "platform/window/window_system.h"
 
+#include <algorithm>
+
 namespace plat::win {
 
 namespace {

@@ -2,6 +2,8 @@
 #include "platform/window/messages.h"
 #include "platform/window/window_system.h"
 
+#include <algorithm>
+
 namespace plat::win {
 
 namespace {

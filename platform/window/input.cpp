@@ -2,6 +2,7 @@
 // leave tracking, key state and focus delivery.
 #include "platform/window/virtual_keys.h"
 #include "platform/window/window_system.h"
+#include <algorithm>
 #include <cstdlib>
 
 namespace plat::win {

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,18 @@ struct ProcessEntry {
     std::string command;
 };
 
+// The text of one of a process's files in /proc; empty when the process has gone meanwhile (the
+// read then fails, and the stream's buffer throws).
+inline std::string processFileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    try {
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return {};
+    }
+}
+
 inline std::vector<ProcessEntry> allProcesses()
 {
     std::vector<ProcessEntry> processes;
@@ -28,16 +41,14 @@ inline std::vector<ProcessEntry> allProcesses()
         ProcessEntry process;
         if (std::from_chars(name.data(), name.data() + name.size(), process.pid).ec != std::errc())
             continue;
-        std::ifstream stat(entry.path() / "stat");
-        const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const std::string line = processFileText(entry.path() / "stat");
         // "pid (comm) state ppid ...": the command may hold spaces and parentheses.
         const size_t end = line.rfind(')');
         if (end == std::string::npos || line.size() < end + 4)
             continue;
         process.state = line[end + 2];
         process.parent = pid_t(std::stol(line.substr(end + 4)));
-        std::ifstream cmdline(entry.path() / "cmdline");
-        process.command.assign(std::istreambuf_iterator<char>(cmdline), std::istreambuf_iterator<char>());
+        process.command = processFileText(entry.path() / "cmdline");
         for (char& c : process.command)
             if (c == '\0')
                 c = ' ';

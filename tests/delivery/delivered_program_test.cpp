@@ -4,9 +4,11 @@
 
 #include "tests/support/renamed_control.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace delivery {
@@ -418,7 +420,11 @@ TEST_F(DeliveryTest, ThePackageHoldsTheProgramFolderItsCommandsAndItsDesktopEntr
         package = readOnlyBuildTree(package);
     else
         std::printf("the build tree stays writable: this machine cannot mount it read-only\n");
-    ASSERT_EQ(runToEnd(package, env), 0);
+    // As a user of Debian 13 makes it, whose umask is 002: the package's modes are Debian's all the same.
+    const mode_t usersUmask = ::umask(002);
+    const int packaged = runToEnd(package, env);
+    ::umask(usersUmask);
+    ASSERT_EQ(packaged, 0);
     std::vector<fs::path> packages;
     for (const auto& entry : fs::directory_iterator(scratch("deb")))
         packages.push_back(entry.path());

@@ -7,6 +7,7 @@
 #include "tests/support/x_screen.h"
 #include "tests/support/xvfb_display.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdio>

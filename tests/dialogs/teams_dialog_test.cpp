@@ -18,6 +18,8 @@
 #include "platform/gfx/system_colors.h"
 #include "platform/system/text_functions.h"
 
+#include <algorithm>
+
 namespace dialogs::test {
 namespace {
 

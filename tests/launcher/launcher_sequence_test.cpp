@@ -1,5 +1,7 @@
 #include "launcher_fixture.h"
 
+#include <algorithm>
+
 namespace launcher::test {
 namespace {
 

@@ -15,6 +15,7 @@
 #include "platform/forms/timer.h"
 #include "platform/window/api.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace scoreboard::test {

@@ -14,6 +14,7 @@
 #include "tests/support/test_environment.h"
 #include "tests/support/wait_until.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>

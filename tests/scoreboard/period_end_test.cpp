@@ -9,6 +9,7 @@
 
 #include "platform/system/ansi_codec.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace scoreboard::test {

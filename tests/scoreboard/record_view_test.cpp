@@ -8,6 +8,7 @@
 #include "platform/system/ansi_codec.h"
 #include "platform/window/window_system.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace scoreboard::test {

@@ -17,6 +17,7 @@
 #include "tests/support/renamed_control.h"
 #include "tests/support/timed_sounds.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 

@@ -4,6 +4,7 @@
 #include "built_programs.h"
 #include "xorg_server.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -59,6 +59,10 @@ DesktopSession::DesktopSession(const std::string& display, const std::vector<std
         ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
         ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
         ::unsetenv("SESSION_MANAGER");
+        // A desktop machine has gvfs: through GIO the panel would start its daemons on the session
+        // bus, gvfsd-fuse among them, whose mount in the runtime folder outlives the session.
+        ::setenv("GIO_USE_VFS", "local", 1);
+        ::setenv("GVFS_DISABLE_FUSE", "1", 1);
         if (sessionBus)
             ::execlp("dbus-run-session", "dbus-run-session", "--", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
         else

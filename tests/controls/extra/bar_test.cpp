@@ -2,6 +2,7 @@
 #include "controls/extra/qel_bar.h"
 #include "extra_fixture.h"
 #include "tests/support/temp_folder.h"
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sys/stat.h>

@@ -5,6 +5,8 @@
 #include "platform/gfx/system_colors.h"
 #include "text_box_helpers.h"
 
+#include <algorithm>
+
 namespace qel::testing {
 namespace {
 

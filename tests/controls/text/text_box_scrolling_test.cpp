@@ -2,6 +2,8 @@
 // its range and state follow the text; HS scrolls element 2 sideways and follows it.
 #include "text_box_helpers.h"
 
+#include <algorithm>
+
 namespace qel::testing {
 namespace {
 

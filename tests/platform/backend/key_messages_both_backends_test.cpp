@@ -6,6 +6,7 @@
 #include "platform/window/virtual_keys.h"
 #include "tests/support/sdl_desktop.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace plat::backend {

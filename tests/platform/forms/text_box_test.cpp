@@ -3,6 +3,8 @@
 #include "platform/forms/text_box.h"
 #include "platform/gfx/system_colors.h"
 
+#include <algorithm>
+
 namespace plat::forms::testing {
 
 using namespace plat::win;

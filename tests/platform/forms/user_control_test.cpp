@@ -1,6 +1,8 @@
 #include "forms_fixture.h"
 #include "platform/forms/standard_controls.h"
 
+#include <algorithm>
+
 namespace plat::forms::testing {
 
 using namespace plat::win;

@@ -7,6 +7,7 @@
 #include "platform/gfx/units.h"
 #include "platform/window/twips.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace plat::gfx;

@@ -2,6 +2,7 @@
 #include "platform/media/media_player.h"
 #include "platform/media/mpeg_frame_clipping.h"
 #include "tests/support/temp_folder.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace plat::media;

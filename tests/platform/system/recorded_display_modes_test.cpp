@@ -1,6 +1,7 @@
 #include "platform/system/display_modes_service.h"
 #include "platform/system/recorded_display_modes.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace plat::sys;

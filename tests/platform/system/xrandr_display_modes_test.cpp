@@ -1,6 +1,7 @@
 #include "platform/system/xrandr_display_modes.h"
 #include "tests/support/xvfb_display.h"
 
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 // Xlib's macros (None, Bool, Status) clash with gtest's names: include it after gtest.

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/backend/session.h"
 #include "platform/window/api.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "scoreboard/drive/drive_script.h"
 #include "scoreboard/program_sound.h"
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 

@@ -22,7 +22,7 @@ public:
         : m_mountPoint(mountPoint)
     {
         if (::access("/dev/fuse", R_OK | W_OK) != 0 || ::access(kUnmounter, X_OK) != 0) {
-            m_why = "FUSE is needed: /dev/fuse and fusermount (scripts/setup.sh installs fuse)";
+            m_why = "FUSE is needed: /dev/fuse and fusermount (scripts/setup.sh installs fuse3)";
             return;
         }
         int pipe[2];

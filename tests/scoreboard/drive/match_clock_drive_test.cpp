@@ -8,6 +8,8 @@
 #include "platform/window/api.h"
 #include "platform/window/window_system.h"
 
+#include <algorithm>
+
 namespace scoreboard::test {
 namespace {
 

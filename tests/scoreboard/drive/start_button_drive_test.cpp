@@ -1,6 +1,8 @@
 // The start button as the operator presses it: its pressed face and Enter held on it.
 #include "ball_drive_fixture.h"
 
+#include <algorithm>
+
 namespace scoreboard::test {
 namespace {
 
