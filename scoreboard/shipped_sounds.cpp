@@ -5,7 +5,6 @@
 #include "platform/system/program_folder.h"
 #include "platform/system/unreadable_files.h"
 
-
 namespace scoreboard {
 
 namespace fs = std::filesystem;

@@ -87,8 +87,9 @@ bool decode(Decoder& d, Input& input, const std::function<void(int, int)>& start
         for (png_uint_32 y = 0; y < height; ++y)
             d.rowPointers[y] = reinterpret_cast<png_bytep>(d.rowPixels.data() + size_t(y) * width);
         png_read_image(d.png, d.rowPointers.data());
-        for (png_uint_32 y = 0; y < height && row(int(y), d.rowPixels.data() + size_t(y) * width); ++y) {
-        }
+        for (png_uint_32 y = 0; y < height; ++y)
+            if (!row(int(y), d.rowPixels.data() + size_t(y) * width))
+                break;
         return true;
     }
     d.rowPixels.assign(width, 0);
